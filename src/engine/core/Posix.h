@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+// Everything that the engine needs of the operating system and standard C++ does not offer.
+namespace engine
+{
+
+// Writes beside the file and renames, so that a failure or a killed process leaves the old bytes or the new and never
+// a mixture. Refuses to replace a read-only file or anything that is not a regular file.
+bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+// Makes a write beyond the limit on file size fail, where it would otherwise end the process.
+void SurviveFileSizeLimit();
+
+// While caught, SIGINT and SIGTERM do no more than make QuitSignalled true.
+void CatchQuitSignals(bool caught);
+bool QuitSignalled();
+
+} // namespace engine
