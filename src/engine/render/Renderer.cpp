@@ -1,0 +1,119 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/GameThread.h"
+#include "engine/core/Log.h"
+
+#include <future>
+
+namespace engine
+{
+namespace
+{
+
+Renderer* g_renderer = nullptr;
+
+Renderer& CurrentRenderer()
+{
+    Require(g_renderer != nullptr, "a renderer exists while the game renders");
+    return *g_renderer;
+}
+
+} // namespace
+
+Renderer::Renderer(const DeviceFactory& createDevice, bool threaded) : m_threaded(threaded)
+{
+    Require(g_renderer == nullptr, "one renderer exists at a time");
+    std::packaged_task<void()> create([&] { m_device = createDevice(); });
+    std::future<void> created = create.get_future();
+    if (threaded)
+    {
+        m_thread = std::thread([this, task = std::move(create)]() mutable {
+            task();
+            if (m_device)
+                Serve();
+        });
+    }
+    else
+    {
+        create();
+    }
+
+    created.wait();
+    if (!m_device && m_thread.joinable())
+        m_thread.join();
+    created.get();
+    g_renderer = this;
+}
+
+Renderer::~Renderer()
+{
+    Flush();
+    if (m_threaded)
+    {
+        Enqueue([this] { m_stopping = true; });
+        m_thread.join();
+    }
+    g_renderer = nullptr;
+}
+
+void Renderer::Enqueue(RenderCommand command)
+{
+    const bool runsHere = !m_threaded && !IsOffGameThread();
+    std::unique_lock lock(m_mutex);
+    if (!runsHere)
+        m_changed.wait(lock, [this] { return m_queue.size() < kQueueCapacity; });
+    m_queue.push_back(std::move(command));
+    m_changed.notify_all();
+    if (runsHere)
+        RunQueued(lock);
+}
+
+void Renderer::Flush()
+{
+    std::unique_lock lock(m_mutex);
+    if (m_threaded)
+        m_changed.wait(lock, [this] { return m_queue.empty(); });
+    else
+        RunQueued(lock);
+}
+
+void Renderer::RunQueued(std::unique_lock<std::mutex>& lock)
+{
+    while (!m_queue.empty())
+    {
+        const RenderCommand& command = m_queue.front(); // A deque does not move it when others are added.
+        lock.unlock();
+        command();
+        lock.lock();
+        m_queue.pop_front();
+        m_changed.notify_all();
+    }
+}
+
+void Renderer::Serve()
+{
+    std::unique_lock lock(m_mutex);
+    while (!m_stopping)
+    {
+        m_changed.wait(lock, [this] { return !m_queue.empty(); });
+        RunQueued(lock);
+    }
+    m_device.reset();
+}
+
+bool HasRenderingThread()
+{
+    return CurrentRenderer().IsThreaded();
+}
+
+void EnqueueRenderCommand(RenderCommand command)
+{
+    CurrentRenderer().Enqueue(std::move(command));
+}
+
+RenderCommandList& ImmediateCommandList()
+{
+    return CurrentRenderer().Device();
+}
+
+} // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/scene/World.h"
+
+#include "engine/core/Log.h"
+#include "engine/object/Class.h"
+#include "engine/scene/SphereComponent.h"
+
+namespace engine
+{
+
+World::World(UPlayer* localPlayer) : m_localController(CreateObject<APlayerController>())
+{
+    m_localController->m_world = this;
+    m_localController->Player = localPlayer;
+}
+
+AActor& World::CreateActor(const ObjectTemplate& actorTemplate)
+{
+    const FName name = actorTemplate.name.IsNone() ? UnusedName(*actorTemplate.type) : actorTemplate.name;
+    AActor& actor = *m_actors.emplace_back(StaticCast<AActor>(CreateObject(actorTemplate, nullptr, name)));
+    actor.m_world = this;
+    m_actorsByName[name] = &actor;
+    for (const ObjectTemplate& component : actorTemplate.components)
+        actor.AddComponent(StaticCast<UActorComponent>(CreateObject(component, &actor, component.name)));
+    return actor;
+}
+
+TArray<std::string> World::ResolveReferences(AActor& actor, const ObjectTemplate& actorTemplate) const
+{
+    const ReferenceResolver findInWorld = [this](const FString& reference, const UClass&) {
+        if (UObject* object = FindObject(reference))
+            return object;
+        throw ValueError(fmt::format("nothing in the map is named \"{}\"", ToUtf8(reference)));
+    };
+
+    TArray<std::string> problems;
+    const auto resolve = [&](UObject& object, const ObjectTemplate& objectTemplate) {
+        for (const PropertySetting& setting : objectTemplate.properties)
+        {
+            try
+            {
+                if (setting.needsWorld)
+                    setting.property->Set(object, setting.property->Accept(setting.value, findInWorld));
+            }
+            catch (const ValueError& error)
+            {
+                problems.push_back(fmt::format("{}{}: {}", setting.where, error.element, error.what()));
+            }
+        }
+    };
+
+    resolve(actor, actorTemplate);
+    for (size_t i = 0; i < actorTemplate.components.size(); ++i)
+        resolve(*actor.Components()[i], actorTemplate.components[i]);
+    return problems;
+}
+
+// By index and up to a count taken first, here and below: actors spawn actors, which begin play by themselves.
+void World::BeginPlay()
+{
+    m_playing = true;
+    for (size_t i = 0, count = m_actors.size(); i < count; ++i)
+        m_actors[i]->BeginPlay();
+}
+
+void World::Tick(float deltaSeconds)
+{
+    for (size_t i = 0, count = m_actors.size(); i < count; ++i)
+        m_actors[i]->TickWithComponents(deltaSeconds);
+    StepPhysics(deltaSeconds);
+}
+
+void World::EndPlay()
+{
+    m_playing = false;
+    for (size_t i = 0, count = m_actors.size(); i < count; ++i)
+        m_actors[i]->EndPlay(EEndPlayReason::WorldEnded);
+}
+
+UObject* World::FindObject(FStringView reference) const
+{
+    const size_t dot = reference.find(u'.');
+    const auto found = m_actorsByName.find(FName(reference.substr(0, dot)));
+    if (found == m_actorsByName.end())
+        return nullptr;
+    if (dot == FString::npos)
+        return found->second;
+    return found->second->FindComponent(FName(reference.substr(dot + 1)));
+}
+
+void World::AddSphere(USphereComponent& sphere)
+{
+    m_spheres.push_back(&sphere);
+    m_physics.Add(sphere.Body());
+}
+
+FName World::UnusedName(const UClass& type)
+{
+    while (true)
+    {
+        const FName name(fmt::format("{}_{}", type.GetName().Text(), m_nextNumbers[type.GetName()]++));
+        if (!m_actorsByName.contains(name))
+            return name;
+    }
+}
+
+void World::StepPhysics(float deltaSeconds)
+{
+    for (USphereComponent* sphere : m_spheres)
+        sphere->PlaceBody();
+    m_physics.Step(deltaSeconds);
+    for (USphereComponent* sphere : m_spheres)
+        sphere->FollowBody();
+}
+
+AActor* SpawnActorInWorld(World& world, UClass* type)
+{
+    if (!type || !type->IsChildOf(AActor::StaticClass()) || (type->Flags() & ClassFlags::Abstract) != 0)
+        return nullptr;
+
+    AActor& actor = world.CreateActor(type->Template());
+    for (const std::string& problem : world.ResolveReferences(actor, type->Template()))
+        LogError("{}", problem);
+    if (world.IsPlaying())
+        actor.BeginPlay();
+    return &actor;
+}
+
+} // namespace engine
