@@ -64,7 +64,8 @@ void CheckPath(const std::string& path)
                                        path.c_str()));
 }
 
-// Tries the extension's 64 spellings, the usual one first: unlike a listing, that costs the same in a folder of any size.
+// Tries the extension's 64 spellings, the usual one first: unlike a listing, that costs the same in a folder of any
+// size.
 std::string FindFile(const std::string& path)
 {
     constexpr std::string_view kLower = "uasset";

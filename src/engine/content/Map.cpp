@@ -20,7 +20,8 @@ ObjectTemplate TemplateOrBase(const std::optional<ContentNode>& className, UClas
 
 ObjectTemplate ReadWorldSettings(const std::optional<ContentNode>& entry)
 {
-    ObjectTemplate settings = TemplateOrBase(entry ? entry->Find("class") : std::nullopt, *AWorldSettings::StaticClass());
+    ObjectTemplate settings =
+        TemplateOrBase(entry ? entry->Find("class") : std::nullopt, *AWorldSettings::StaticClass());
     settings.name = "WorldSettings";
     if (entry)
     {

@@ -18,7 +18,9 @@ UObject* FindForConstructor(const FString& path, const UClass& expected);
 template <class T>
 struct FObjectFinder
 {
-    explicit FObjectFinder(const FString& path) : Object(static_cast<T*>(FindForConstructor(path, *T::StaticClass()))) {}
+    explicit FObjectFinder(const FString& path) : Object(static_cast<T*>(FindForConstructor(path, *T::StaticClass())))
+    {
+    }
 
     // Stays until the process ends. None when it did not load: that has been reported, with the reason in the log.
     T* const Object;

@@ -33,4 +33,11 @@ void DeferClasses()
     (DeferClassBuilder([] { return BuildClass(*Classes::StaticClass()); }), ...);
 }
 
+// A static object of this type queues a module's classes before the engine starts.
+template <class... Classes>
+struct StaticClassRegistrant
+{
+    StaticClassRegistrant() { DeferClasses<Classes...>(); }
+};
+
 } // namespace engine

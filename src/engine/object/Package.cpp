@@ -20,9 +20,7 @@ std::map<std::string, std::unique_ptr<UPackage>>& Packages()
 
 DEFINE_CLASS(UPackage)
 
-UPackage::UPackage(FName path) : UObject(StaticClass(), nullptr, path)
-{
-}
+UPackage::UPackage(FName path) : UObject(StaticClass(), nullptr, path) {}
 
 UPackage& UPackage::FindOrCreate(FName path)
 {

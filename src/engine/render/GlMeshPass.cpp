@@ -68,9 +68,7 @@ void Upload(GLuint buffer, const TArray<Element>& elements, GLenum usage)
 
 } // namespace
 
-GlMeshPass::GlMeshPass() : m_program(LinkProgram(kVertexShader, kFragmentShader))
-{
-}
+GlMeshPass::GlMeshPass() : m_program(LinkProgram(kVertexShader, kFragmentShader)) {}
 
 void GlMeshPass::Draw(const Snapshot& snapshot)
 {

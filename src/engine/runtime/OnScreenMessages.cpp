@@ -1,0 +1,22 @@
+#include "engine/runtime/OnScreenMessages.h"
+
+namespace engine
+{
+
+void OnScreenMessages::Add(Message message)
+{
+    if (message.key != kNoKey)
+        std::erase_if(m_messages, [&](const Message& earlier) { return earlier.key == message.key; });
+    if (m_messages.size() == kCapacity)
+        m_messages.pop_back();
+    m_messages.push_front(std::move(message));
+}
+
+void OnScreenMessages::Age(float seconds)
+{
+    for (Message& message : m_messages)
+        message.secondsLeft -= double{seconds};
+    std::erase_if(m_messages, [](const Message& message) { return message.secondsLeft <= 0.0; });
+}
+
+} // namespace engine

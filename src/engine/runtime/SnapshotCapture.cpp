@@ -1,0 +1,37 @@
+#include "engine/runtime/SnapshotCapture.h"
+
+#include "engine/runtime/OnScreenMessages.h"
+#include "engine/scene/StaticMeshComponent.h"
+#include "engine/scene/World.h"
+
+namespace engine
+{
+
+Snapshot CaptureSnapshot(const World& world, const OnScreenMessages& messages)
+{
+    Snapshot snapshot;
+    snapshot.camera = world.Camera;
+
+    TMap<const UStaticMesh*, size_t> batchIndices;
+    for (const std::unique_ptr<AActor>& actor : world.Actors())
+    {
+        for (const std::unique_ptr<UActorComponent>& component : actor->Components())
+        {
+            const auto* shown = Cast<UStaticMeshComponent>(component.get());
+            const UStaticMesh* mesh = shown ? shown->GetStaticMesh() : nullptr;
+            if (!mesh || !mesh->Resource())
+                continue;
+
+            const auto [batchIndex, isNew] = batchIndices.try_emplace(mesh, snapshot.batches.size());
+            if (isNew)
+                snapshot.batches.push_back({mesh->Resource(), {}});
+            snapshot.batches[batchIndex->second].instances.push_back(shown->K2_GetComponentToWorld());
+        }
+    }
+
+    for (const OnScreenMessages::Message& message : messages.List())
+        snapshot.lines.push_back({ToUtf8(message.text), message.color});
+    return snapshot;
+}
+
+} // namespace engine
