@@ -61,7 +61,7 @@ void CheckPath(const std::string& path)
         path.find_first_of(kForbidden) != std::string::npos)
         throw ContentError(fmt::format("\"{}\" is no asset path: one is like /Game/Folder/Name, without dots, "
                                        "apostrophes or backslashes",
-                                       path.c_str()));
+                                       path));
 }
 
 // Tries the extension's 64 spellings, the usual one first: unlike a listing, that costs the same in a folder of any

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -11,15 +12,23 @@ namespace engine
 class ContentError : public std::runtime_error
 {
 public:
-    explicit ContentError(const std::string& fault) : runtime_error(fault), m_fault(fault) {}
+    explicit ContentError(const std::string& fault) : runtime_error(OneLine(fault)), m_fault(fault) {}
 
     // The same fault as seen from a place that refers to the faulty file. Places in between are left out.
     ContentError(const std::string& where, const ContentError& cause)
-        : runtime_error(where + ": " + cause.m_fault), m_fault(cause.m_fault)
+        : runtime_error(OneLine(where + ": " + cause.m_fault)), m_fault(cause.m_fault)
     {
     }
 
 private:
+    // Keys and names are quoted from the file, and may hold a NUL or a line break.
+    static std::string OneLine(std::string text)
+    {
+        std::ranges::replace_if(
+            text, [](unsigned char byte) { return byte < ' '; }, '?');
+        return text;
+    }
+
     std::string m_fault;
 };
 

@@ -15,6 +15,11 @@ namespace
 
 namespace fs = std::filesystem;
 
+constexpr uintmax_t kLargestFile = 256 << 20; // Bytes.
+
+// Folders that link to one another can be walked in exponentially many ways, even without a loop.
+constexpr int kMaxLinksInPath = 2;
+
 TArray<std::string> SortedEntryNames(const fs::path& folder, std::error_code& error)
 {
     TArray<std::string> names;
@@ -25,18 +30,23 @@ TArray<std::string> SortedEntryNames(const fs::path& folder, std::error_code& er
     return names;
 }
 
-bool LeadsBackUp(const fs::path& link)
+// Of a folder that is a link; none when it may be entered.
+const char* ReasonNotToFollow(const fs::path& link, const fs::path& root)
 {
     std::error_code error;
     if (!fs::is_symlink(link, error))
-        return false;
+        return nullptr;
+
+    int linksAbove = 0;
     for (fs::path above = link; above.has_relative_path();)
     {
         above = above.parent_path();
         if (fs::equivalent(above, link, error))
-            return true;
+            return "this link loops back to a folder that contains it";
+        if (above.native().size() > root.native().size() && fs::is_symlink(above, error))
+            ++linksAbove;
     }
-    return false;
+    return linksAbove < kMaxLinksInPath ? nullptr : "this link lies behind too many others";
 }
 
 } // namespace
@@ -58,7 +68,7 @@ bool FileLayer::DirectoryExists(FStringView path) const
 bool FileLayer::FileExists(FStringView path) const
 {
     std::error_code error;
-    return fs::exists(fs::symlink_status(NativePath(path), error)) && !DirectoryExists(path);
+    return fs::symlink_status(NativePath(path), error).type() != fs::file_type::not_found && !DirectoryExists(path);
 }
 
 bool FileLayer::CreateDirectory(FStringView path) const
@@ -80,9 +90,9 @@ void FileLayer::VisitDirectoryEntries(FStringView folder, const Visitor& visitor
         const FString path = prefix + FromUtf8(name);
         // A name that does not survive the trip to an engine path and back would lead to some other folder.
         bool isDirectory = name.find('\\') == std::string::npos && DirectoryExists(path);
-        if (isDirectory && LeadsBackUp(NativePath(path)))
+        if (const char* reason = isDirectory ? ReasonNotToFollow(NativePath(path), m_root) : nullptr)
         {
-            LogWarning("{}: this link loops back to a folder that contains it", ToUtf8(path));
+            LogWarning("{}: {}", ToUtf8(path), reason);
             isDirectory = false;
         }
         visitor(path, isDirectory);
@@ -94,7 +104,7 @@ std::optional<std::string> FileLayer::ReadFile(FStringView path) const
     const fs::path file = NativePath(path);
     std::error_code error;
     const auto size = fs::file_size(file, error); // Fails for a pipe, whose reading could block for ever.
-    if (error)
+    if (error || size > kLargestFile)
         return std::nullopt;
 
     std::string bytes(size, '\0');

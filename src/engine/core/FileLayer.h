@@ -20,17 +20,18 @@ public:
 
     bool DirectoryExists(FStringView path) const;
 
-    // Anything but a directory counts as a file, even a link that leads nowhere.
+    // Anything but a directory counts as a file, even a link that leads nowhere; and so does a path that cannot be
+    // examined, so that nobody overwrites what they could not see.
     bool FileExists(FStringView path) const;
 
     // Its parent must exist. A directory that is already there counts as success.
     bool CreateDirectory(FStringView path) const;
 
-    // Visits in byte order of the names; a missing folder has no entries. A link to a folder that contains it is
-    // logged and visited as a file, so that a walk which enters every folder comes to an end.
+    // Visits in byte order of the names; a missing folder has no entries. A link to a folder that contains it, or a
+    // third link in one path, is logged and visited as a file, so that a walk which enters every folder soon ends.
     void VisitDirectoryEntries(FStringView folder, const Visitor& visitor) const;
 
-    // Nothing unless a regular file is there and can be read to its end.
+    // Nothing unless a regular file of at most 256 MB is there and can be read to its end.
     std::optional<std::string> ReadFile(FStringView path) const;
 
     // Creates the missing folders of the path, then the file, whole or not at all (see ReplaceFileAtomically).

@@ -93,9 +93,10 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view b
     return replaced;
 }
 
-void SurviveFileSizeLimit()
+void SurviveFailedWrites()
 {
     Handle(SIGXFSZ, SIG_IGN);
+    Handle(SIGPIPE, SIG_IGN);
 }
 
 void CatchQuitSignals(bool caught)

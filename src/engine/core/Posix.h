@@ -11,8 +11,8 @@ namespace engine
 // a mixture. Refuses to replace a read-only file or anything that is not a regular file.
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-// Makes a write beyond the limit on file size fail, where it would otherwise end the process.
-void SurviveFileSizeLimit();
+// Makes a write beyond the limit on file size, or into a pipe without a reader, fail and not end the process.
+void SurviveFailedWrites();
 
 // While caught, SIGINT and SIGTERM do no more than make QuitSignalled true.
 void CatchQuitSignals(bool caught);

@@ -41,11 +41,11 @@ public:
     // "r.SetRes", the only way to another size or window mode.
     ConsoleVariable& ResolutionVariable() { return m_resolution; }
 
-    // Shown on top of the earlier ones. Compiles to nothing in the final release.
-    void OnScreenDebugMessage(int32 key, float seconds, Color color, FStringView text)
+    // A line of its own, on top of the earlier ones. Compiles to nothing in the final release.
+    void OnScreenDebugMessage(float seconds, Color color, FStringView text)
     {
         if constexpr (!PELLMOOR_FINAL_RELEASE)
-            m_messages.Add({key, seconds, color, FString(text)});
+            m_messages.Add({seconds, color, FString(text)});
     }
 
     const OnScreenMessages& Messages() const { return m_messages; }

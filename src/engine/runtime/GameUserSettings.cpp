@@ -21,6 +21,23 @@ FString FilePath()
     return GameDirectory() + FromUtf8(kFileName);
 }
 
+// Under a name that no earlier damaged file has.
+bool SetDamagedFileAside()
+{
+    for (int number = 1; number < 1000; ++number)
+    {
+        const std::string suffix = number == 1 ? ".damaged" : fmt::format(".damaged{}", number);
+        if (const FString path = FilePath() + FromUtf8(suffix); !PlatformFile().FileExists(path))
+            return PlatformFile().MoveFile(FilePath(), path);
+    }
+    return false;
+}
+
+int32 LimitLevel(int32 level, int32 ScalabilityLevels::*group)
+{
+    return std::clamp(level, 0, ScalabilityLevels().*group);
+}
+
 EWindowMode ToWindowMode(int32 number)
 {
     if (number < static_cast<int32>(EWindowMode::Fullscreen) || number > static_cast<int32>(EWindowMode::Windowed))
@@ -43,7 +60,8 @@ void UGameUserSettings::Reflect(ClassBuilder<UGameUserSettings>& type)
     const auto level = [&type](FName name, int32 ScalabilityLevels::*group) {
         type.Accessors(
             name, [group](const Self& self) { return self.m_scalabilityInForce.*group; },
-            [group](Self& self, int32 number) { self.m_scalabilityInForce.*group = number; }, CPF_Config);
+            [group](Self& self, int32 number) { self.m_scalabilityInForce.*group = LimitLevel(number, group); },
+            CPF_Config);
     };
 
     type.Attributes(ClassFlags::Config);
@@ -70,10 +88,9 @@ std::unique_ptr<UGameUserSettings> UGameUserSettings::Load()
     }
     catch (const ContentError& error)
     {
-        const bool setAside = PlatformFile().MoveFile(FilePath(), FilePath() + u".damaged");
-        LogWarning("{}; using the defaults{}", error.what(), setAside ? " and keeping the file as *.damaged" : "");
+        LogWarning("{}; using the defaults", error.what());
         settings = CreateObject<UGameUserSettings>();
-        if (setAside)
+        if (SetDamagedFileAside())
             settings->SaveSettings();
     }
     return settings;
@@ -122,9 +139,8 @@ IntPoint UGameUserSettings::GetLastConfirmedScreenResolution() const
 
 void UGameUserSettings::SetOverallScalabilityLevel(int32 level)
 {
-    constexpr ScalabilityLevels kHighest;
-    m_chosenScalability = {std::clamp(level, 0, kHighest.ViewDistanceQuality),
-                           std::clamp(level, 0, kHighest.ShadingQuality)};
+    for (const auto group : {&ScalabilityLevels::ViewDistanceQuality, &ScalabilityLevels::ShadingQuality})
+        m_chosenScalability.*group = LimitLevel(level, group);
 }
 
 } // namespace engine

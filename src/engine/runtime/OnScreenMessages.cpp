@@ -5,8 +5,6 @@ namespace engine
 
 void OnScreenMessages::Add(Message message)
 {
-    if (message.key != kNoKey)
-        std::erase_if(m_messages, [&](const Message& earlier) { return earlier.key == message.key; });
     if (m_messages.size() == kCapacity)
         m_messages.pop_back();
     m_messages.push_front(std::move(message));

@@ -14,17 +14,13 @@ class OnScreenMessages
 public:
     struct Message
     {
-        int32 key = kNoKey;
         double secondsLeft = 0.0;
         Color color;
         FString text;
     };
 
-    // A message with a key replaces the last one with that key; one with this replaces none.
-    static constexpr int32 kNoKey = -1;
-
     // Many screens full. Beyond it the oldest go early, however many reporters there are and however short the frames.
-    static constexpr size_t kCapacity = 1024;
+    static constexpr size_t kCapacity = 8192;
 
     void Add(Message message);
     void Age(float seconds);

@@ -7,6 +7,8 @@
 namespace engine
 {
 
+constexpr size_t kMostLines = 256; // More than any display has room for.
+
 Snapshot CaptureSnapshot(const World& world, const OnScreenMessages& messages)
 {
     Snapshot snapshot;
@@ -29,8 +31,8 @@ Snapshot CaptureSnapshot(const World& world, const OnScreenMessages& messages)
         }
     }
 
-    for (const OnScreenMessages::Message& message : messages.List())
-        snapshot.lines.push_back({ToUtf8(message.text), message.color});
+    for (size_t i = 0; i < std::min(messages.List().size(), kMostLines); ++i)
+        snapshot.lines.push_back({ToUtf8(messages.List()[i].text), messages.List()[i].color});
     return snapshot;
 }
 

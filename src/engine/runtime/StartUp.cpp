@@ -38,7 +38,7 @@ void DeferEngineClasses()
 void PreInitialise(const std::filesystem::path& gameDirectory)
 {
     ClaimGameThread();
-    SurviveFileSizeLimit();
+    SurviveFailedWrites();
     PlatformFile().Mount(gameDirectory);
     DeferEngineClasses();
     ProcessNewlyRegisteredClasses();

@@ -2,6 +2,9 @@
 
 #include "engine/object/ClassBuilder.h"
 
+#include <glm/common.hpp>
+#include <glm/ext/quaternion_double.hpp>
+
 namespace engine
 {
 
@@ -25,18 +28,18 @@ void USplineComponent::SetClosedLoop(bool closedLoop)
     Measure();
 }
 
-FVector USplineComponent::GetLocationAtDistanceAlongSpline(float distance, ESplineCoordinateSpace space) const
+FVector USplineComponent::GetLocationAtDistanceAlongSpline(float distance, ESplineCoordinateSpace /*space*/) const
 {
+    // The path has the scale already.
     const Transform& toWorld = K2_GetComponentToWorld();
-    const FVector local = m_path.LocationAt(distance);
-    return space == ESplineCoordinateSpace::World ? toWorld.rotation * local + toWorld.location : local;
+    const glm::dvec3 world = glm::dquat(toWorld.rotation) * m_path.LocationAt(distance) + glm::dvec3(toWorld.location);
+    constexpr double kLargestFloat = std::numeric_limits<float>::max();
+    return glm::clamp(world, -kLargestFloat, kLargestFloat);
 }
 
-FRotator USplineComponent::GetRotationAtDistanceAlongSpline(float distance, ESplineCoordinateSpace space) const
+FRotator USplineComponent::GetRotationAtDistanceAlongSpline(float distance, ESplineCoordinateSpace /*space*/) const
 {
-    const Transform& toWorld = K2_GetComponentToWorld();
-    const FVector local = m_path.DirectionAt(distance);
-    return Conv_VectorToRotator(space == ESplineCoordinateSpace::World ? toWorld.rotation * local : local);
+    return Conv_VectorToRotator(K2_GetComponentToWorld().rotation * m_path.DirectionAt(distance));
 }
 
 void USplineComponent::Measure()

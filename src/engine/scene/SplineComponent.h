@@ -6,9 +6,9 @@
 namespace engine
 {
 
+// The game asks for no other.
 enum class ESplineCoordinateSpace
 {
-    Local, // Scaled, but neither turned nor moved by the component's transform.
     World,
 };
 

@@ -1,7 +1,5 @@
 #include "engine/scene/SplinePath.h"
 
-#include <glm/common.hpp>
-
 #include <algorithm>
 #include <limits>
 
@@ -87,10 +85,10 @@ float SplinePath::Length() const
     return static_cast<float>(std::min(m_distances.back(), kLargestFloat));
 }
 
-FVector SplinePath::LocationAt(float distance) const
+glm::dvec3 SplinePath::LocationAt(float distance) const
 {
     const auto [segment, t] = Locate(distance);
-    return glm::clamp(segment.At(t), -kLargestFloat, kLargestFloat);
+    return segment.At(t);
 }
 
 FVector SplinePath::DirectionAt(float distance) const

@@ -21,8 +21,8 @@ public:
 
     float Length() const;
 
-    // The origin when there is no point.
-    FVector LocationAt(float distance) const;
+    // The origin when there is no point. May lie beyond the range of a float.
+    glm::dvec3 LocationAt(float distance) const;
 
     // Of unit length; forward when the path has no extent.
     FVector DirectionAt(float distance) const;

@@ -11,6 +11,9 @@ namespace engine
 namespace
 {
 
+// Long enough for a busy window manager, too short to fight a player who drags the frame.
+constexpr std::chrono::seconds kSettlingTime(1);
+
 std::runtime_error NoOpenGl()
 {
     return std::runtime_error(fmt::format(
@@ -59,7 +62,10 @@ void GameWindow::Request(const VideoMode& videoMode)
     // The display keeps its own mode in full screen: switching it is slow, and rearranges the rest of the desktop.
     const bool fullScreen = m_requested.mode != EWindowMode::Windowed;
     if (fullScreen != IsFullScreen())
+    {
         SDL_SetWindowFullscreen(m_window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        m_settledAt = std::chrono::steady_clock::now() + kSettlingTime;
+    }
     if (!fullScreen)
         ResizeAsRequested();
 }
@@ -76,11 +82,16 @@ void GameWindow::ResizeAsRequested()
 
 void GameWindow::PumpEvents()
 {
+    bool resized = false;
     for (SDL_Event event; SDL_PollEvent(&event) != 0;)
     {
-        if (event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE))
-            m_closed = true;
+        m_closed |= event.type == SDL_QUIT || (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE);
+        resized |= event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED;
     }
+
+    // On the way out of full screen the window manager puts back a size of its own, sometimes after the request.
+    if (resized && m_requested.mode == EWindowMode::Windowed && std::chrono::steady_clock::now() < m_settledAt)
+        ResizeAsRequested();
 }
 
 bool GameWindow::HasFocus() const

@@ -3,6 +3,8 @@
 #include "engine/core/GlSurface.h"
 #include "engine/core/VideoMode.h"
 
+#include <chrono>
+
 struct SDL_Window;
 
 namespace engine
@@ -45,6 +47,7 @@ private:
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     VideoMode m_requested;
+    std::chrono::steady_clock::time_point m_settledAt; // After the last change of mode.
     bool m_closed = false;
 };
 

@@ -1,6 +1,7 @@
 #include "pellmoor/flocking/FlockGrid.h"
 
 #include <bit>
+#include <span>
 
 namespace pellmoor
 {
@@ -11,7 +12,7 @@ namespace
 constexpr int64 kWidestBitmapSearch = 32;
 
 // A node and its share of the buckets, with room to spare. Were it too little, the arena would turn to the heap.
-constexpr size_t kBytesPerBoid = 128;
+constexpr size_t kBytesPerBoid = 192;
 
 } // namespace
 
@@ -23,10 +24,10 @@ void FlockGrid::Clear(size_t boidCount, float boidScale)
     m_arena.reset();
     m_buffer.resize((boidCount + 1) * kBytesPerBoid);
     m_arena.emplace(m_buffer.data(), m_buffer.size());
-    m_cells.emplace(2 * boidCount, &*m_arena);
+    m_cells.emplace(8 * boidCount, &*m_arena);
 
     m_side = kWidestBitmapSearch;
-    while (m_side * m_side < 2 * boidCount)
+    while (m_side * m_side < boidCount)
         m_side *= 2;
     m_rows.assign(m_side * m_side, 0);
 
@@ -81,19 +82,36 @@ size_t FlockGrid::RowOf(int64 x, int64 y) const
 template <class Visit>
 void FlockGrid::VisitThroughBitmap(const Block& block, const Visit& visit) const
 {
+    // First the rows that have anything, picked out without a branch: which ones do is beyond any prediction.
+    struct Row
+    {
+        int32 x;
+        int32 y;
+        uint64 bits; // From the block's lowest z up.
+    };
+    std::array<Row, kWidestBitmapSearch * kWidestBitmapSearch> rows; // NOLINT(*-member-init): written before read.
+    size_t rowCount = 0;
+
     const auto firstBit = static_cast<int>(block.z.begin & 63);
-    const uint64 inBlock = (uint64{1} << block.z.Width()) - 1;
+    const uint64 inBlock = std::rotl((uint64{1} << block.z.Width()) - 1, firstBit);
     for (int64 x = block.x.begin; x < block.x.end; ++x)
     {
         for (int64 y = block.y.begin; y < block.y.end; ++y)
         {
-            for (uint64 bits = std::rotr(m_rows[RowOf(x, y)], firstBit) & inBlock; bits != 0; bits &= bits - 1)
-            {
-                const int64 z = block.z.begin + std::countr_zero(bits);
-                const auto found = m_cells->find({static_cast<int32>(x), static_cast<int32>(y), static_cast<int32>(z)});
-                if (found != m_cells->end())
-                    visit(found->second);
-            }
+            const uint64 bits = m_rows[RowOf(x, y)] & inBlock;
+            rows[rowCount] = {static_cast<int32>(x), static_cast<int32>(y), bits};
+            rowCount += bits != 0 ? 1 : 0;
+        }
+    }
+
+    for (const Row& row : std::span(rows.data(), rowCount))
+    {
+        for (uint64 bits = std::rotr(row.bits, firstBit); bits != 0; bits &= bits - 1)
+        {
+            const auto found =
+                m_cells->find({row.x, row.y, static_cast<int32>(block.z.begin + std::countr_zero(bits))});
+            if (found != m_cells->end())
+                visit(found->second);
         }
     }
 }

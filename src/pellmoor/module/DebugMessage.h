@@ -11,7 +11,7 @@ inline void ShowDebugMessage(std::string_view text)
 {
     constexpr Color kGreen{.B = 0, .G = 255, .R = 0, .A = 255};
     if (!PELLMOOR_FINAL_RELEASE && GlobalEngine)
-        GlobalEngine->OnScreenDebugMessage(OnScreenMessages::kNoKey, 5.0f, kGreen, FromNarrow(text));
+        GlobalEngine->OnScreenDebugMessage(5.0f, kGreen, FromNarrow(text));
 }
 
 } // namespace pellmoor
