@@ -1,6 +1,7 @@
 #include "pellmoor/flocking/FlockGrid.h"
 
 #include <bit>
+#include <cstring>
 #include <span>
 
 namespace pellmoor
@@ -12,7 +13,26 @@ namespace
 constexpr int64 kWidestBitmapSearch = 32;
 
 // A node and its share of the buckets, with room to spare. Were it too little, the arena would turn to the heap.
-constexpr size_t kBytesPerBoid = 192;
+constexpr size_t kBytesPerBoid = 160;
+
+// At least. So sparse that a flock of ordinary density fits without wrapping round.
+constexpr size_t kBitsPerBoid = 200;
+
+// The bitmap is read this many bits at a time, from any byte, and so repeats its first ones after its last.
+constexpr size_t kWindowBits = 64;
+static_assert(std::endian::native == std::endian::little);
+
+// Where in its list a boid meets itself is unpredictable, and a wrong guess costs as much as a lookup.
+void EraseWithoutBranching(TArray<uint32>& indices, uint32 unwanted)
+{
+    size_t kept = 0;
+    for (const uint32 index : indices)
+    {
+        indices[kept] = index;
+        kept += index != unwanted ? 1U : 0U;
+    }
+    indices.resize(kept);
+}
 
 } // namespace
 
@@ -24,25 +44,28 @@ void FlockGrid::Clear(size_t boidCount, float boidScale)
     m_arena.reset();
     m_buffer.resize((boidCount + 1) * kBytesPerBoid);
     m_arena.emplace(m_buffer.data(), m_buffer.size());
-    m_cells.emplace(8 * boidCount, &*m_arena);
+    m_cells.emplace(4 * boidCount, &*m_arena);
 
     m_side = kWidestBitmapSearch;
-    while (m_side * m_side < boidCount)
+    while (BitCount() < boidCount * kBitsPerBoid)
         m_side *= 2;
-    m_rows.assign(m_side * m_side, 0);
+    m_bitmap.assign((BitCount() + kWindowBits) / 8, 0);
 
     m_sorted.clear();
     m_sorted.reserve(std::bit_ceil(boidCount));
 }
 
-void FlockGrid::File(int32 index, const FVector& location)
+// Flattened, like Gather, so that the map's own code is inlined.
+[[gnu::flatten]] void FlockGrid::File(int32 index, const FVector& location)
 {
     const CellCoords cell = CellOf(location, m_cellsPerUnit);
     (*m_cells)[cell].Add(index);
-    m_rows[RowOf(cell.x, cell.y)] |= uint64{1} << (cell.z & 63);
+    for (size_t bit = BitOf(cell.x, cell.y, cell.z); bit < BitCount() + kWindowBits; bit += BitCount())
+        m_bitmap[bit / 8] |= static_cast<uint8>(1 << bit % 8);
 }
 
-void FlockGrid::Gather(const FVector& location, int32 extent, int32 ownIndex, TArray<uint32>& neighbours)
+[[gnu::flatten]] void FlockGrid::Gather(const FVector& location, int32 extent, int32 ownIndex,
+                                        TArray<uint32>& neighbours)
 {
     neighbours.clear();
     const FVector cells = m_cellsPerUnit * location;
@@ -54,8 +77,7 @@ void FlockGrid::Gather(const FVector& location, int32 extent, int32 ownIndex, TA
         {
             if (index == FlockCell::kEmpty)
                 break;
-            if (index != ownIndex)
-                neighbours.push_back(static_cast<uint32>(index));
+            neighbours.push_back(static_cast<uint32>(index));
         }
     };
 
@@ -64,6 +86,7 @@ void FlockGrid::Gather(const FVector& location, int32 extent, int32 ownIndex, TA
         VisitThroughBitmap(block, list);
     else
         VisitThroughList(block, list);
+    EraseWithoutBranching(neighbours, static_cast<uint32>(ownIndex));
 }
 
 // The bounds are formed in single precision, so beyond 2^24 cells they are rounded like the locations themselves.
@@ -74,43 +97,44 @@ FlockGrid::Span FlockGrid::SpanAround(float cells, int32 extent)
     return {static_cast<int64>(centre - reach), static_cast<int64>(centre + reach)};
 }
 
-size_t FlockGrid::RowOf(int64 x, int64 y) const
+size_t FlockGrid::BitOf(int64 x, int64 y, int64 z) const
 {
-    return (static_cast<size_t>(x) & (m_side - 1)) * m_side + (static_cast<size_t>(y) & (m_side - 1));
+    return ((static_cast<size_t>(x) * m_side + static_cast<size_t>(y)) * m_side + static_cast<size_t>(z)) &
+           (BitCount() - 1);
 }
 
 template <class Visit>
 void FlockGrid::VisitThroughBitmap(const Block& block, const Visit& visit) const
 {
-    // First the rows that have anything, picked out without a branch: which ones do is beyond any prediction.
     struct Row
     {
         int32 x;
         int32 y;
-        uint64 bits; // From the block's lowest z up.
+        uint64 bits; // One for each z of the block.
     };
     std::array<Row, kWidestBitmapSearch * kWidestBitmapSearch> rows; // NOLINT(*-member-init): written before read.
     size_t rowCount = 0;
 
-    const auto firstBit = static_cast<int>(block.z.begin & 63);
-    const uint64 inBlock = std::rotl((uint64{1} << block.z.Width()) - 1, firstBit);
+    // First the rows that have anything, picked out without a branch: which ones do is beyond any prediction.
+    const auto firstBit = static_cast<int>(block.z.begin & 7);
+    const uint64 inBlock = ((uint64{1} << block.z.Width()) - 1) << firstBit;
     for (int64 x = block.x.begin; x < block.x.end; ++x)
     {
         for (int64 y = block.y.begin; y < block.y.end; ++y)
         {
-            const uint64 bits = m_rows[RowOf(x, y)] & inBlock;
-            rows[rowCount] = {static_cast<int32>(x), static_cast<int32>(y), bits};
-            rowCount += bits != 0 ? 1 : 0;
+            uint64 window = 0;
+            std::memcpy(&window, &m_bitmap[BitOf(x, y, block.z.begin) / 8], sizeof(window));
+            rows[rowCount] = {static_cast<int32>(x), static_cast<int32>(y), window & inBlock};
+            rowCount += (window & inBlock) != 0 ? 1U : 0U;
         }
     }
 
     for (const Row& row : std::span(rows.data(), rowCount))
     {
-        for (uint64 bits = std::rotr(row.bits, firstBit); bits != 0; bits &= bits - 1)
+        for (uint64 bits = row.bits >> firstBit; bits != 0; bits &= bits - 1)
         {
-            const auto found =
-                m_cells->find({row.x, row.y, static_cast<int32>(block.z.begin + std::countr_zero(bits))});
-            if (found != m_cells->end())
+            const auto z = static_cast<int32>(block.z.begin + std::countr_zero(bits));
+            if (const auto found = m_cells->find({row.x, row.y, z}); found != m_cells->end())
                 visit(found->second);
         }
     }

@@ -11,7 +11,7 @@ namespace pellmoor
 // A hash map from coordinates to the cells that hold boids, and the search for the boids around a location.
 //
 // Nearly every cell that a search covers is empty, so a bitmap in front of the map says which ones are worth asking
-// for. It wraps round on all three axes: a set bit may belong to a cell far away, which costs a lookup and no more.
+// for. It wraps round: a set bit may belong to a cell far away, which costs a lookup and no more.
 class FlockGrid
 {
 public:
@@ -50,7 +50,8 @@ private:
 
     static Span SpanAround(float cells, int32 extent);
 
-    size_t RowOf(int64 x, int64 y) const;
+    size_t BitCount() const { return m_side * m_side * m_side; }
+    size_t BitOf(int64 x, int64 y, int64 z) const;
 
     // Both visit the occupied cells of the block in order.
     template <class Visit>
@@ -65,8 +66,8 @@ private:
     std::optional<std::pmr::monotonic_buffer_resource> m_arena;
     std::optional<CellMap> m_cells;
 
-    // A square of rows by x and y; a row has one bit for each z.
-    TArray<uint64> m_rows;
+    // A cube with one bit for each cell; cells that follow one another along z are neighbouring bits.
+    TArray<uint8> m_bitmap;
     size_t m_side = 0; // A power of two.
 
     // The occupied cells in order, made by the first wide search after a Clear.
