@@ -65,7 +65,10 @@ void GameFrame(benchmark::State& state)
     const auto boids = static_cast<size_t>(state.range());
     UFlockingHost& host = PlayFlock(Game(), R"("m_boidCount": 0)");
     for (const FVector& location : Scatter(boids, SideFor(boids), 1))
-        host.SpawnBoid(location);
+    {
+        // A game spawns one boid at a time. All at once and at rest, they would count as stalled and land in one heap.
+        host.SpawnBoid(location)->GetComponentByClass<USphereComponent>()->SetPhysicsLinearVelocity(kForward * 100.0f);
+    }
     Game().Tick(300, kFrame);
     for ([[maybe_unused]] auto iteration : state)
         TimeOnly(state, [] { Game().Tick(1, kFrame); });

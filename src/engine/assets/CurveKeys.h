@@ -36,8 +36,8 @@ T Sample(const CurveKeys<T>& keys, float time)
         return before->value;
 
     // In double precision, where the difference of two floats cannot overflow.
-    const double start = before->time;
-    const double share = (double{time} - start) / (double{after->time} - start);
+    const auto start = static_cast<double>(before->time);
+    const double share = (static_cast<double>(time) - start) / (static_cast<double>(after->time) - start);
     return glm::mix(before->value, after->value, share);
 }
 

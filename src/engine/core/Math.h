@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 #include <cmath>
+#include <limits>
 
 namespace engine
 {
@@ -15,6 +16,7 @@ using FVector = glm::vec3;
 using Quat = glm::quat;
 using IntPoint = glm::ivec2;
 
+inline constexpr auto kLargestFloat = static_cast<double>(std::numeric_limits<float>::max());
 inline constexpr FVector kZeroVector{0.0f};
 inline constexpr FVector kForward{1.0f, 0.0f, 0.0f};
 inline constexpr Quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -45,7 +45,7 @@ public:
     void OnScreenDebugMessage(float seconds, Color color, FStringView text)
     {
         if constexpr (!PELLMOOR_FINAL_RELEASE)
-            m_messages.Add({seconds, color, FString(text)});
+            m_messages.Add({static_cast<double>(seconds), color, FString(text)});
     }
 
     const OnScreenMessages& Messages() const { return m_messages; }

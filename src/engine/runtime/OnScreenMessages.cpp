@@ -13,7 +13,7 @@ void OnScreenMessages::Add(Message message)
 void OnScreenMessages::Age(float seconds)
 {
     for (Message& message : m_messages)
-        message.secondsLeft -= double{seconds};
+        message.secondsLeft -= static_cast<double>(seconds);
     std::erase_if(m_messages, [](const Message& message) { return message.secondsLeft <= 0.0; });
 }
 

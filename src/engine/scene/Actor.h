@@ -40,8 +40,6 @@ class AActor : public UObject
     bool IsCollisionEnabled() const { return m_collisionEnabled; }
     void SetActorEnableCollision(bool enabled) { m_collisionEnabled = enabled; }
 
-    bool HasBegunPlay() const { return m_begunPlay; }
-
     // The base versions raise the Blueprint events. Components begin play before their actor's event and end after it.
     virtual void BeginPlay();
     virtual void Tick(float DeltaSeconds);

@@ -33,7 +33,6 @@ FVector USplineComponent::GetLocationAtDistanceAlongSpline(float distance, ESpli
     // The path has the scale already.
     const Transform& toWorld = K2_GetComponentToWorld();
     const glm::dvec3 world = glm::dquat(toWorld.rotation) * m_path.LocationAt(distance) + glm::dvec3(toWorld.location);
-    constexpr double kLargestFloat = std::numeric_limits<float>::max();
     return glm::clamp(world, -kLargestFloat, kLargestFloat);
 }
 

@@ -1,7 +1,6 @@
 #include "engine/scene/SplinePath.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine
 {
@@ -12,7 +11,6 @@ using Point = glm::dvec3;
 
 constexpr size_t kSlices = 32; // For each segment; equal steps of t.
 constexpr double kSliceWidth = 1.0 / kSlices;
-constexpr double kLargestFloat = std::numeric_limits<float>::max();
 
 Point UnitOrZero(const Point& vector)
 {
@@ -107,11 +105,11 @@ SplinePath::Place SplinePath::Locate(float distance) const
     if (distance >= Length())
         return {m_segments.back(), 1.0};
 
-    const auto end = std::ranges::upper_bound(m_distances, double{distance});
+    const auto end = std::ranges::upper_bound(m_distances, static_cast<double>(distance));
     const auto slice = static_cast<size_t>(end - m_distances.begin()) - 1;
     const Segment& segment = m_segments[slice / kSlices];
     const double from = static_cast<double>(slice % kSlices) * kSliceWidth;
-    const double wanted = double{distance} - m_distances[slice];
+    const double wanted = static_cast<double>(distance) - m_distances[slice];
 
     // A first guess as if the speed were even across the slice, then Newton's method.
     double t = from + kSliceWidth * wanted / (*end - m_distances[slice]);

@@ -6,6 +6,19 @@
 
 namespace engine
 {
+namespace
+{
+
+// Leaves out the actors that are spawned meanwhile.
+template <class Visit>
+void ForEachPresent(const TArray<std::unique_ptr<AActor>>& actors, const Visit& visit)
+{
+    const size_t count = actors.size();
+    for (size_t i = 0; i < count; ++i) // By index, since a spawn may move the list.
+        visit(*actors[i]);
+}
+
+} // namespace
 
 World::World(UPlayer* localPlayer) : m_localController(CreateObject<APlayerController>())
 {
@@ -54,26 +67,22 @@ TArray<std::string> World::ResolveReferences(AActor& actor, const ObjectTemplate
     return problems;
 }
 
-// By index and up to a count taken first, here and below: actors spawn actors, which begin play by themselves.
 void World::BeginPlay()
 {
     m_playing = true;
-    for (size_t i = 0, count = m_actors.size(); i < count; ++i)
-        m_actors[i]->BeginPlay();
+    ForEachPresent(m_actors, [](AActor& actor) { actor.BeginPlay(); });
 }
 
 void World::Tick(float deltaSeconds)
 {
-    for (size_t i = 0, count = m_actors.size(); i < count; ++i)
-        m_actors[i]->TickWithComponents(deltaSeconds);
+    ForEachPresent(m_actors, [=](AActor& actor) { actor.TickWithComponents(deltaSeconds); });
     StepPhysics(deltaSeconds);
 }
 
 void World::EndPlay()
 {
     m_playing = false;
-    for (size_t i = 0, count = m_actors.size(); i < count; ++i)
-        m_actors[i]->EndPlay(EEndPlayReason::WorldEnded);
+    ForEachPresent(m_actors, [](AActor& actor) { actor.EndPlay(EEndPlayReason::WorldEnded); });
 }
 
 UObject* World::FindObject(FStringView reference) const
