@@ -57,6 +57,7 @@ private:
     TArray<std::unique_ptr<UActorComponent>> m_components;
     USceneComponent* m_root = nullptr;
     World* m_world = nullptr;
+    const AActor* m_spawner = nullptr; // The actor in whose tick it was created, if any.
     bool m_collisionEnabled = true;
     bool m_begunPlay = false;
 };

@@ -9,6 +9,8 @@ namespace engine
 namespace
 {
 
+constexpr uint64 kMostSpawnsOfOwnKind = 1000;
+
 // Leaves out the actors that are spawned meanwhile.
 template <class Visit>
 void ForEachPresent(const TArray<std::unique_ptr<AActor>>& actors, const Visit& visit)
@@ -31,10 +33,24 @@ AActor& World::CreateActor(const ObjectTemplate& actorTemplate)
     const FName name = actorTemplate.name.IsNone() ? UnusedName(*actorTemplate.type) : actorTemplate.name;
     AActor& actor = *m_actors.emplace_back(StaticCast<AActor>(CreateObject(actorTemplate, nullptr, name)));
     actor.m_world = this;
+    actor.m_spawner = m_ticking;
     m_actorsByName[name] = &actor;
     for (const ObjectTemplate& component : actorTemplate.components)
         actor.AddComponent(StaticCast<UActorComponent>(CreateObject(component, &actor, component.name)));
     return actor;
+}
+
+bool World::AdmitSpawn(const UClass& type)
+{
+    const AActor* ancestor = m_ticking;
+    while (ancestor && ancestor->GetClass() != &type)
+        ancestor = ancestor->m_spawner;
+    if (!ancestor || ++m_spawnsOfOwnKind <= kMostSpawnsOfOwnKind)
+        return true;
+
+    if (m_spawnsOfOwnKind == kMostSpawnsOfOwnKind + 1)
+        LogError("{} spawns its own kind without end; no more are spawned", type.GetOuter()->GetPathName());
+    return false;
 }
 
 TArray<std::string> World::ResolveReferences(AActor& actor, const ObjectTemplate& actorTemplate) const
@@ -75,7 +91,11 @@ void World::BeginPlay()
 
 void World::Tick(float deltaSeconds)
 {
-    ForEachPresent(m_actors, [=](AActor& actor) { actor.TickWithComponents(deltaSeconds); });
+    ForEachPresent(m_actors, [&](AActor& actor) {
+        m_ticking = &actor;
+        actor.TickWithComponents(deltaSeconds);
+    });
+    m_ticking = nullptr;
     StepPhysics(deltaSeconds);
 }
 
@@ -123,7 +143,8 @@ void World::StepPhysics(float deltaSeconds)
 
 AActor* SpawnActorInWorld(World& world, UClass* type)
 {
-    if (!type || !type->IsChildOf(AActor::StaticClass()) || (type->Flags() & ClassFlags::Abstract) != 0)
+    if (!type || !type->IsChildOf(AActor::StaticClass()) || (type->Flags() & ClassFlags::Abstract) != 0 ||
+        !world.AdmitSpawn(*type))
         return nullptr;
 
     AActor& actor = world.CreateActor(type->Template());

@@ -21,6 +21,10 @@ public:
     // Creates an actor with its components; it does not begin play yet. One without a name is named after its class.
     AActor& CreateActor(const ObjectTemplate& actorTemplate);
 
+    // A class whose actors spawn more of their kind would fill all memory. Past a thousand such spawns in one world,
+    // this logs once and says no to them.
+    bool AdmitSpawn(const UClass& type);
+
     // Sets the properties that name other actors. Gives a message for each that cannot be set.
     TArray<std::string> ResolveReferences(AActor& actor, const ObjectTemplate& actorTemplate) const;
 
@@ -52,11 +56,13 @@ private:
     std::unique_ptr<APlayerController> m_localController;
     TArray<USphereComponent*> m_spheres;
     PhysicsScene m_physics;
+    const AActor* m_ticking = nullptr;
+    uint64 m_spawnsOfOwnKind = 0;
     bool m_playing = false;
 };
 
 // An actor of the class, standing where the class puts it. In a world that is playing it begins play at once and first
-// ticks in the next frame. None when there is no class, or it is abstract or no actor's.
+// ticks in the next frame. None when there is no class, it is abstract or no actor's, or the world does not admit it.
 AActor* SpawnActorInWorld(World& world, UClass* type);
 
 } // namespace engine

@@ -44,6 +44,16 @@ TEST_F(WorldTest, ASpawnedActorBeginsAtOnceAndTicksFromTheNextFrame)
     EXPECT_EQ(Find("BasicBoid_1").GetClass()->GetName(), "BasicBoid") << "it takes no name that is in use";
 }
 
+TEST_F(WorldTest, ActorsThatSpawnTheirOwnKindAreStopped)
+{
+    WriteBlueprint("Blueprints/BasicBoid", "Actor", R"("components": [
+        {"name": "Flock", "class": "FlockingHost", "properties": {"m_updateRate": 0, "m_spawnRate": 0}}])");
+    const World& world = Play(R"({"name": "A", "class": "/Game/Blueprints/BasicBoid"})");
+    EXPECT_EQ(LogOf([&] { Tick(14); }),
+              "error: /Game/Blueprints/BasicBoid.BasicBoid spawns its own kind without end; no more are spawned\n");
+    EXPECT_EQ(world.Actors().size(), 1003U);
+}
+
 TEST_F(WorldTest, ChildrenFollowTheRoot)
 {
     Play(R"({"name": "A", "class": "Actor", "location": [100, 0, 0], "rotation": [0, 90, 0], "scale": [2, 3, 1],
