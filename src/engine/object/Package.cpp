@@ -55,7 +55,7 @@ UObject* UPackage::Find(FName name) const
 UObject* UPackage::FindAsset() const
 {
     const std::string_view path = GetName().Text();
-    return bCompiledIn ? nullptr : Find(FName(path.substr(path.rfind('/') + 1)));
+    return bCompiledIn ? nullptr : StaticFindObjectFast(this, FName(path.substr(path.rfind('/') + 1)));
 }
 
 UObject* StaticFindObjectFast(const UPackage* outer, FName name)

@@ -5,9 +5,7 @@
 namespace engine
 {
 
-DEFINE_CLASS(UGameViewportClient)
 DEFINE_CLASS(UPlayer)
 DEFINE_CLASS(ULocalPlayer)
-DEFINE_CLASS(APlayerController)
 
 } // namespace engine

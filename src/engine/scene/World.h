@@ -2,7 +2,7 @@
 
 #include "engine/object/ObjectTemplate.h"
 #include "engine/physics/PhysicsScene.h"
-#include "engine/scene/Player.h"
+#include "engine/scene/PlayerController.h"
 
 namespace engine
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/object/BlueprintFunctionLibrary.h"
-#include "engine/scene/Player.h"
+#include "engine/scene/PlayerController.h"
 #include "pellmoor/module/Pellmoor.h"
 
 namespace pellmoor

@@ -36,11 +36,12 @@ protected:
         ASSERT_TRUE(Eventually([&] { return ReadFile("ready").has_value(); }));
     }
 
+    // Its output; nothing when it fails, as it does when a window goes away under its eyes.
     std::string Xdotool(TArray<std::string> command) const
     {
         command.insert(command.begin(), "xdotool");
-        Process(command, Path("xdotool.txt")).Wait();
-        return ReadFile("xdotool.txt").value_or("");
+        const bool succeeded = Process(command, Path("xdotool.txt")).Wait() == 0;
+        return succeeded ? ReadFile("xdotool.txt").value_or("") : "";
     }
 
     // Waits for one that is not the given one.

@@ -1,0 +1,10 @@
+#include "engine/scene/PlayerController.h"
+
+#include "engine/object/ClassBuilder.h"
+
+namespace engine
+{
+
+DEFINE_CLASS(APlayerController)
+
+} // namespace engine
