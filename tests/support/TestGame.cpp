@@ -21,7 +21,8 @@ World& TestGame::PlayMap(const std::string& keys)
     Stop();
     const std::string name = fmt::format("Maps/Map{}", ++m_mapCount);
     WriteAsset(name, R"({"type": "Map", )" + keys + "}");
-    const UMap& map = LoadAsset<UMap>("/Game/" + name);
+    const std::string path = "/Game/" + name;
+    const UMap& map = LoadAsset<UMap>(path);
 
     World& world = m_engine.emplace(EngineOptions()).GetWorld();
     map.Populate(world);

@@ -15,8 +15,8 @@ std::string g_messages;
 
 void ReportFailedFind(const FString& path)
 {
-    const std::string& className = FObjectInitializer::Get().Class->GetName().Text();
-    const std::string message = fmt::format("CDO Constructor ({}): Failed to find {}\n", className, ToUtf8(path));
+    const FName type = FObjectInitializer::Get().Class->GetName();
+    const std::string message = fmt::format("CDO Constructor ({}): Failed to find {}\n", type.Text(), ToUtf8(path));
     LogError("{}", message);
     g_messages += message;
 }
