@@ -18,9 +18,10 @@ int g_depth = 0; // Scripts that are running, each inside a call of the one befo
 int g_calls = 0; // Made since the outermost of them began.
 
 // Ends one statement.
-struct SkippedCall : std::runtime_error
+struct SkippedCall
 {
-    using runtime_error::runtime_error;
+    const CallToken& call; // The one that could not be made: the statement's own, or one among its arguments.
+    ValueError reason;
 };
 
 // Ends every running script.
@@ -90,7 +91,9 @@ void Interpreter::RunStatements()
         }
         catch (const SkippedCall& skipped)
         {
-            LogWarning("{}; the call to {} is skipped", skipped.what(), call.function.Text());
+            if (!std::exchange(skipped.call.reportedSkip, true))
+                LogWarning("{}{}: {}; the call to {} is skipped", skipped.call.where, skipped.reason.element,
+                           skipped.reason.what(), call.function.Text());
             m_position = call.end;
         }
     }
@@ -111,7 +114,7 @@ Value Interpreter::MakeCall(const CallToken& call, bool needsResult)
     }
     catch (const ValueError& error)
     {
-        throw SkippedCall(fmt::format("{}{}: {}", call.where, error.element, error.what()));
+        throw SkippedCall{call, error};
     }
 }
 

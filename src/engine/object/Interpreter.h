@@ -11,8 +11,9 @@ class UFunction;
 class Interpreter
 {
 public:
-    // A call that cannot be made is logged and skipped. Scripts have no branches, so one that calls itself would never
-    // end: when calls nest too deeply or become too many, the outermost script is abandoned with one message.
+    // A call that cannot be made is skipped, and logged the first time; it is tried every time, since its target may
+    // yet appear. Scripts have no branches, so one that calls itself would never end: when calls nest too deeply or
+    // become too many, the outermost script is abandoned with one message.
     static void Run(const Script& script, UObject& self);
 
     // For the script frame.

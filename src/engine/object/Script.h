@@ -14,6 +14,9 @@ struct CallToken
     size_t argumentCount = 0;
     size_t end = 0;    // The position after this call's EndOfParameters.
     std::string where; // File and key, for the log.
+
+    // So that a call which a whole flock skips on every tick is logged once.
+    mutable bool reportedSkip = false;
 };
 
 struct EndOfParameters

@@ -74,6 +74,19 @@ TEST_F(ScriptTest, ACallThatCannotBeMadeIsLoggedAndSkipped)
     }
 }
 
+TEST_F(ScriptTest, ASkippedCallIsLoggedOnceForItsPlaceAndTriedAgain)
+{
+    WriteBlueprint("Blueprints/BasicBoid", "Actor", R"("functions": {"Greet": [)" + Note("greeted") + R"(],
+        "ReceiveTick": [{"call": "Gret"}, {"call": "Gret"}, {"call": "Greet", "on": "BasicBoid_2"}]})");
+    Play(R"({"name": "A", "class": "Actor", "components": [{"name": "Flock", "class": "FlockingHost",
+             "properties": {"m_updateRate": 0, "m_spawnRate": 0}}]})");
+
+    const std::string log = LogOf([&] { Tick(3); }); // The third boid comes in the third frame, when two tick.
+    for (const char* place : {"ReceiveTick[0]", "ReceiveTick[1]", "ReceiveTick[2]"})
+        EXPECT_EQ(Occurrences(log, place), 1U) << log;
+    EXPECT_THAT(TakeNotes(), ElementsAre("greeted", "greeted"));
+}
+
 TEST_F(ScriptTest, AFunctionThatWouldNeverEndIsAbandonedWithOneMessage)
 {
     const std::string callsItselfTwice = R"("ReceiveTick": [{"call": "ReceiveTick"}, {"call": "ReceiveTick"}])";
