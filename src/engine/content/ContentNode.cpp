@@ -1,5 +1,7 @@
 #include "engine/content/ContentNode.h"
 
+#include "engine/content/JsonParser.h"
+
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
@@ -12,14 +14,6 @@ namespace
 
 // The parser copes with any depth; this keeps those who walk what it made from running out of stack.
 constexpr int kMaxDepth = 64;
-
-// Without the library's code at the front and its quotation of the file, which may be binary, at the back.
-std::string_view Explanation(const nlohmann::json::exception& error)
-{
-    std::string_view text = error.what();
-    text.remove_prefix(text.find("] ") + 2);
-    return text.substr(0, std::min<size_t>(text.find("; last read"), 200));
-}
 
 } // namespace
 
@@ -38,16 +32,7 @@ ContentNode ContentNode::Parse(std::string_view text, std::string fileName)
 {
     const auto file = std::make_shared<File>();
     file->name = std::move(fileName);
-    if (text.find('\0') != std::string_view::npos) // The parser would take it for the end of the file.
-        throw ContentError(fmt::format("{}: not valid JSON: the file is binary", file->name));
-    try
-    {
-        file->json = nlohmann::json::parse(text);
-    }
-    catch (const nlohmann::json::exception& error)
-    {
-        throw ContentError(fmt::format("{}: not valid JSON: {}", file->name, Explanation(error)));
-    }
+    file->json = ParseJson(text, file->name);
     return {file, file->json, "", 0};
 }
 

@@ -34,11 +34,15 @@ PropertySetting ReadSetting(const UProperty& property, const ContentNode& node)
 
 void ReadProperties(const ContentNode& entry, ObjectTemplate& objectTemplate)
 {
+    TArray<const UProperty*> given;
     for (const auto& [name, node] : entry.MembersOf("properties"))
     {
         const UProperty* property = objectTemplate.type->FindProperty(FName(name));
         if (!property || (property->Flags() & CPF_Edit) == 0)
             node.Fail("no such property");
+        if (std::ranges::count(given, property) > 0)
+            node.Fail("given twice, since names ignore letter case");
+        given.push_back(property);
 
         std::erase_if(objectTemplate.properties, [&](const PropertySetting& old) { return old.property == property; });
         objectTemplate.properties.push_back(ReadSetting(*property, node));
@@ -49,14 +53,17 @@ ObjectTemplate& FindOrAddComponent(const ContentNode& entry, FName name, TArray<
 {
     const UClass& componentClass = *UActorComponent::StaticClass();
     const auto inherited = std::ranges::find(components, name, &ObjectTemplate::name);
+    const std::optional<ContentNode> type = entry.Find("class");
     if (inherited == components.end())
     {
-        ObjectTemplate& added = components.emplace_back(ReadConcreteClass(entry["class"], componentClass).Template());
+        if (!type)
+            entry["name"].Fail(
+                fmt::format(R"(nothing inherited is named "{}", and a new component needs a "class")", name.Text()));
+        ObjectTemplate& added = components.emplace_back(ReadConcreteClass(*type, componentClass).Template());
         added.name = name;
         return added;
     }
 
-    const std::optional<ContentNode> type = entry.Find("class");
     if (type && &ReadConcreteClass(*type, componentClass) != inherited->type)
         type->Fail(fmt::format("the component is inherited, and its class is {}", inherited->type->GetName().Text()));
     return *inherited;

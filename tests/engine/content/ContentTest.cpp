@@ -80,6 +80,8 @@ TEST_F(ContentTest, DamagedFilesAreNamed)
         {"{}", "type: this key is missing"},
         {R"({"type": "Sound"})", "type: no such type"},
         {R"({"type": "Map", "actor": []})", "actor: unknown key"},
+        {R"({"type": "Map", "actors": [{"a": 1}, {"a": {"a": [], "b": 1, "\u0061": 2}}]})",
+         "actors[1].a.a: this key is given twice"},
         {R"({"type": "Map", "a\u0000\nb": []})", "a??b: unknown key"},
     });
 
@@ -97,6 +99,8 @@ TEST_F(ContentTest, FaultsInBlueprintsNameTheirKey)
     WriteAsset("Curve", R"({"type": "CurveFloat", "keys": [[0, 0]]})");
     ExpectBadFiles({
         {Flock(R"("m_sped": 1)"), "properties.m_sped: no such property"},
+        {Flock(R"("m_scale": 1, "M_SCALE": 2)"), "properties.m_scale: given twice, since names ignore letter case"},
+        {Blueprint("Actor", R"("functions": {"F": [], "G": [], "F": []})"), "functions.F: this key is given twice"},
         {Flock(R"("m_scale": "big")"), "properties.m_scale: expected a number"},
         {Flock(R"("m_scale": 1e39)"), "properties.m_scale: the number is too large"},
         {Flock(R"("m_boidCount": -1)"), "properties.m_boidCount: expected a whole number from 0 to 4294967295"},
@@ -109,7 +113,8 @@ TEST_F(ContentTest, FaultsInBlueprintsNameTheirKey)
         {Flock(R"("m_meshSwaps": ["/Game/Curve"])"), "properties.m_meshSwaps: Content/Curve.uasset: type: is a Curve"},
         {Blueprint("/Game/Child", R"("functions": {})"), "parent: Content/Bad.uasset: a cycle of parents"},
         {Blueprint("SettingsLibrary", R"("functions": {})"), "parent: expected an actor, a component"},
-        {Blueprint("Actor", R"("components": [{"name": "New"}])"), "components[0].class: this key is missing"},
+        {Blueprint("Actor", R"("components": [{"name": "New"}])"),
+         R"(components[0].name: nothing inherited is named "New", and a new component needs a "class")"},
         {Blueprint("Actor", R"("components": [{"name": "C", "class": "Ooze"}])"), "components[0].class: Ooze does not"},
         {Blueprint("FlockingHost", R"("components": [{}])"), "components[0]: only an actor has components"},
         {Blueprint("RockBridgeActor", R"("functions": {"Trigger": []})"), "functions.Trigger: a native function"},
