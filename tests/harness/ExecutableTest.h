@@ -28,6 +28,14 @@ protected:
         return m_game.emplace(command, Path("log.txt"));
     }
 
+    // Without a report, unless the options ask for one, and from a shell that runs those commands first.
+    Process& LaunchAfter(const std::string& commands, const std::string& map, const std::string& options = "")
+    {
+        const std::string script =
+            fmt::format(R"(cd "$1" && {} && exec "$0" --game . --map /Game/Maps/{} {})", commands, map, options);
+        return m_game.emplace(TArray<std::string>{"sh", "-c", script, PELLMOOR_EXECUTABLE, Path()}, Path("log.txt"));
+    }
+
     // Headless; gives the report.
     nlohmann::json PlayFor(const std::string& map, int frames)
     {

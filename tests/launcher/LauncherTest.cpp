@@ -13,7 +13,7 @@ TEST_F(LauncherTest, TheExitCodeSaysWhatWentWrong)
                R"({"type": "Map", "actors": [{"name": "A", "class": "Ooze", "properties": {"m_sped": 1}}]})");
     const std::tuple<std::string, TArray<std::string>, int, std::string> cases[] = {
         {"Cave", {}, 1, "Content/Maps/Cave.uasset: actors[0].properties.m_sped: no such property"},
-        {"Gone", {}, 1, "Content/Maps/Gone.uasset: no such file"},
+        {"Gone", {}, 1, "Gone.uasset: no such file for /Game/Maps/Gone in the game directory " + Path().string()},
         {"Focus", {"--report", Path("Nowhere/report.json")}, 1, "the report cannot be written"},
         {"Focus", {"--report", "/dev/full"}, 1, "the report cannot be written"},
         {"Focus", {"--help"}, 0, "--no-render-thread"},
@@ -29,6 +29,35 @@ TEST_F(LauncherTest, TheExitCodeSaysWhatWentWrong)
         EXPECT_THAT(Log(), HasSubstr(message));
         EXPECT_FALSE(ReadFile("report.json"));
     }
+}
+
+TEST_F(LauncherTest, RunningOutOfMemoryEndsWithAMessageAndKeepsAnEarlierReport)
+{
+    if (PELLMOOR_SANITIZED)
+        GTEST_SKIP() << "A sanitizer cannot start under a limit on memory.";
+
+    // In the one map the target is first needed at begin play, in the other for the report.
+    WriteAsset("Huge", R"({"type": "TextureRenderTarget2D", "size": [4096, 4096]})");
+    WriteBlueprint("Blueprints/Pond", "Ooze", R"("properties": {"m_height0": "/Game/Huge"})");
+    WriteAsset("Maps/Pond", R"({"type": "Map", "actors": [{"name": "A", "class": "/Game/Blueprints/Pond"}]})");
+    WriteFile("report.json", "earlier");
+    const std::pair<const char*, std::string> cases[] = {{"Pond", "--frames 0"},
+                                                         {"Pond", "--frames 999999999999"},
+                                                         {"Pond", "--no-render-thread"},
+                                                         {"Focus", "--report report.json"},
+                                                         {"Focus", "--report report.json --no-render-thread"}};
+    for (const auto& [map, options] : cases)
+    {
+        EXPECT_EQ(LaunchAfter("ulimit -v 250000", map, "--headless " + options).Wait(), 1) << options;
+        EXPECT_EQ(Log(), "error: out of memory\n");
+        EXPECT_EQ(ReadFile("report.json"), "earlier");
+    }
+}
+
+TEST_F(LauncherTest, ALogThatNobodyReadsDoesNoHarmButALostReportIsAFailure)
+{
+    EXPECT_EQ(LaunchAfter("mkfifo pipe && exec 3<>pipe 2>pipe 3<&-", "Focus").Wait(), 0);
+    EXPECT_EQ(LaunchAfter("exec >&-", "Focus", "--report /proc/self/fd/1").Wait(), 1);
 }
 
 TEST_F(LauncherTest, GoesHeadlessWhereNobodyCouldSeeAWindow)

@@ -79,7 +79,8 @@ std::string FindFile(const std::string& path)
         if (PlatformFile().FileExists(GameDirectory() + FromUtf8(fileName)))
             return fileName;
     }
-    throw ContentError(fmt::format("{}{}: no such file for {}", stem, kLower, path));
+    throw ContentError(fmt::format("{}{}: no such file for {} in the game directory {}", stem, kLower, path,
+                                   PlatformFile().MountedDirectory().string()));
 }
 
 const AssetType& TypeOf(const ContentNode& file)

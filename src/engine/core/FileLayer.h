@@ -17,6 +17,7 @@ public:
 
     // Says where the game directory lies.
     void Mount(const std::filesystem::path& gameDirectory);
+    const std::filesystem::path& MountedDirectory() const { return m_root; }
 
     bool DirectoryExists(FStringView path) const;
 

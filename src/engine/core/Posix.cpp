@@ -93,6 +93,16 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view b
     return replaced;
 }
 
+void ReserveStandardDescriptors()
+{
+    // An open takes the lowest free number. A folder and not /dev/null, which would swallow a report to /dev/stdout.
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+    {
+        if (fcntl(descriptor, F_GETFD) < 0)
+            open("/", O_RDONLY | O_DIRECTORY);
+    }
+}
+
 void SurviveFailedWrites()
 {
     Handle(SIGXFSZ, SIG_IGN);

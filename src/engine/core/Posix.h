@@ -11,6 +11,10 @@ namespace engine
 // a mixture. Refuses to replace a read-only file or anything that is not a regular file.
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+// Keeps the number of a closed standard input, output or error from going to the next thing that is opened, where the
+// log would then end up. Reading and writing it still fail.
+void ReserveStandardDescriptors();
+
 // Makes a write beyond the limit on file size, or into a pipe without a reader, fail and not end the process.
 void SurviveFailedWrites();
 

@@ -18,6 +18,20 @@ Renderer& CurrentRenderer()
     return *g_renderer;
 }
 
+// What the command throws, if anything.
+std::exception_ptr Attempt(const RenderCommand& command)
+{
+    try
+    {
+        command();
+        return nullptr;
+    }
+    catch (...)
+    {
+        return std::current_exception();
+    }
+}
+
 } // namespace
 
 Renderer::Renderer(const DeviceFactory& createDevice, bool threaded) : m_threaded(threaded)
@@ -47,12 +61,14 @@ Renderer::Renderer(const DeviceFactory& createDevice, bool threaded) : m_threade
 
 Renderer::~Renderer()
 {
-    Flush();
+    std::unique_lock lock(m_mutex);
+    Drain(lock);
+    m_stopping = true;
+    m_changed.notify_all();
+    lock.unlock();
+
     if (m_threaded)
-    {
-        Enqueue([this] { m_stopping = true; });
         m_thread.join();
-    }
     g_renderer = nullptr;
 }
 
@@ -71,6 +87,13 @@ void Renderer::Enqueue(RenderCommand command)
 void Renderer::Flush()
 {
     std::unique_lock lock(m_mutex);
+    Drain(lock);
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+}
+
+void Renderer::Drain(std::unique_lock<std::mutex>& lock)
+{
     if (m_threaded)
         m_changed.wait(lock, [this] { return m_queue.empty(); });
     else
@@ -81,10 +104,14 @@ void Renderer::RunQueued(std::unique_lock<std::mutex>& lock)
 {
     while (!m_queue.empty())
     {
-        const RenderCommand& command = m_queue.front(); // A deque does not move it when others are added.
-        lock.unlock();
-        command();
-        lock.lock();
+        if (!m_failure)
+        {
+            const RenderCommand& command = m_queue.front(); // A deque does not move it when others are added.
+            lock.unlock();
+            std::exception_ptr failure = Attempt(command);
+            lock.lock();
+            m_failure = std::move(failure);
+        }
         m_queue.pop_front();
         m_changed.notify_all();
     }
@@ -95,7 +122,7 @@ void Renderer::Serve()
     std::unique_lock lock(m_mutex);
     while (!m_stopping)
     {
-        m_changed.wait(lock, [this] { return !m_queue.empty(); });
+        m_changed.wait(lock, [this] { return !m_queue.empty() || m_stopping; });
         RunQueued(lock);
     }
     m_device.reset();

@@ -50,7 +50,14 @@ void Engine::Tick(float deltaSeconds)
     m_world.Tick(deltaSeconds);
     if (m_window)
         Draw();
+    else
+        FinishRendering(); // So that a failure ends a long run now and not after it.
     ++m_framesPlayed;
+}
+
+void Engine::FinishRendering()
+{
+    m_renderer->Flush();
 }
 
 bool Engine::WindowWasClosed() const

@@ -31,7 +31,11 @@ public:
     World& GetWorld() { return m_world; }
 
     // One frame: the handler of "r.SetRes", the window's events, the world, the picture.
+    // Throws what an earlier render command threw.
     void Tick(float deltaSeconds);
+
+    // Waits for the commands that are queued, and throws what one of them threw.
+    void FinishRendering();
 
     uint64 FramesPlayed() const { return m_framesPlayed; }
     bool WindowWasClosed() const;
@@ -50,7 +54,7 @@ public:
 
     const OnScreenMessages& Messages() const { return m_messages; }
 
-    // Waits for the commands that are queued.
+    // Finishes rendering first.
     LinearColor ReadFirstTexel(const TextureRef& texture);
 
 private:

@@ -78,13 +78,14 @@ void PlayFrames(Engine& game, const RunOptions& options, bool inWindow)
         const float frameTime = inWindow ? pacer.NextFrame() : kShortestFrame;
         game.Tick(options.step.value_or(frameTime));
     }
+    game.FinishRendering();
 }
 
 // In place and not by renaming, so that the file may be a pipe or a device.
-bool WriteReport(Engine& game, const std::filesystem::path& path)
+bool WriteReport(const std::string& text, const std::filesystem::path& path)
 {
     std::ofstream file(path, std::ios::binary);
-    file << MakeReport(game);
+    file << text;
     file.close();
     if (file.fail())
         LogError("{}: the report cannot be written", path.string());
@@ -93,10 +94,11 @@ bool WriteReport(Engine& game, const std::filesystem::path& path)
 
 bool Play(FName gameName, const RunOptions& options)
 {
-    const std::unique_ptr<Display> display = OpenDisplayUnless(options.headless);
     const LoadedModule module(gameName);
     Require(module->IsGameModule(), "the game's name is that of a game module");
     PreInitialise(options.gameDirectory);
+
+    const std::unique_ptr<Display> display = OpenDisplayUnless(options.headless);
     ShowDefaultPropertyMessages(options.unattended ? nullptr : display.get(), gameName.Text());
 
     const UMap& map = LoadAsset<UMap>(options.map);
@@ -105,7 +107,7 @@ bool Play(FName gameName, const RunOptions& options)
 
     game.GetWorld().BeginPlay();
     PlayFrames(game, options, display != nullptr);
-    const bool reported = !options.report || WriteReport(game, *options.report);
+    const bool reported = !options.report || WriteReport(MakeReport(game), *options.report);
     game.GetWorld().EndPlay();
     return reported;
 }
@@ -119,11 +121,15 @@ bool RunGame(FName gameName, const RunOptions& options)
     {
         return Play(gameName, options);
     }
+    catch (const std::bad_alloc&)
+    {
+        LogError("out of memory");
+    }
     catch (const std::exception& error)
     {
         LogError("{}", error.what());
-        return false;
     }
+    return false;
 }
 
 } // namespace engine

@@ -38,6 +38,7 @@ void DeferEngineClasses()
 void PreInitialise(const std::filesystem::path& gameDirectory)
 {
     ClaimGameThread();
+    ReserveStandardDescriptors();
     SurviveFailedWrites();
     PlatformFile().Mount(gameDirectory);
     DeferEngineClasses();

@@ -70,6 +70,18 @@ TEST(RendererTest, WithoutAThreadAnotherThreadsCommandWaitsForTheGameThread)
     EXPECT_EQ(ranOffGameThread, false);
 }
 
+TEST(RendererTest, WhatACommandThrowsComesOutOfFlushAndTheRestAreDropped)
+{
+    for (const bool threaded : {true, false})
+    {
+        Renderer renderer(CreateMemoryDevice, threaded);
+        renderer.Enqueue([] { throw std::range_error(""); });
+        for (size_t i = 0; i < 2 * Renderer::kQueueCapacity; ++i)
+            renderer.Enqueue([] { ADD_FAILURE(); });
+        EXPECT_THROW(renderer.Flush(), std::range_error);
+    }
+}
+
 TEST(RendererTest, ADeviceThatCannotBeMadeFailsTheConstructor)
 {
     for (const bool threaded : {true, false})

@@ -242,6 +242,13 @@ TEST_F(WindowTest, TheStartUpBoxWaitsToBeDismissed)
     EXPECT_EQ(Occurrences(Log(), "Default Property"), 0U);
 }
 
+TEST_F(WindowTest, TheDisplayDoesNotTakeThePlaceOfAClosedLog)
+{
+    WriteScriptedMap("Warns", R"("ReceiveTick": [{"call": "Missing"}])");
+    for (const char* closing : {"exec 2>&-", "exec <&- >&- 2>&-"})
+        EXPECT_EQ(LaunchAfter(closing, "Warns", "--frames 5").Wait(), 0) << closing;
+}
+
 TEST_F(WindowTest, ADisplayWithoutOpenGlPointsToHeadless)
 {
     setenv("MESA_GL_VERSION_OVERRIDE", "2.1", 1);
