@@ -12,12 +12,19 @@
 #define DEFINE_CLASS(Type)                                                                                             \
     ::engine::UClass* Type::StaticClass()                                                                              \
     {                                                                                                                  \
+        static_assert(::engine::HasPrefixLetter(#Type), #Type " needs a prefix letter: A for an actor, else U");       \
         static ::engine::UClass* const type = ::engine::ClassBuilder<Type>::Register(g_scriptPackage, #Type);          \
         return type;                                                                                                   \
     }
 
 namespace engine
 {
+
+// A class is registered without its first letter, so that must be one to spare: "ALamp", but not "Lamp" or "Anchor".
+constexpr bool HasPrefixLetter(std::string_view name)
+{
+    return name.size() > 1 && (name[0] == 'A' || name[0] == 'U') && name[1] >= 'A' && name[1] <= 'Z';
+}
 
 // Collects the description of class T, one call for each member, in declaration order.
 template <class T>

@@ -128,6 +128,9 @@ constexpr Expected kClasses[] = {
 
 } // namespace
 
+static_assert(HasPrefixLetter("ALamp") && HasPrefixLetter("UUInt32Property"));
+static_assert(!HasPrefixLetter("FLamp") && !HasPrefixLetter("Anchor") && !HasPrefixLetter("A"));
+
 using RegistrationTest = GameTest;
 
 TEST_F(RegistrationTest, StartUpBuildsTheClassesThatContentKnows)
