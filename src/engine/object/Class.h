@@ -7,6 +7,7 @@
 namespace engine
 {
 
+// Only NotPlaceable, Abstract and Constructed change what the engine does. The others describe.
 namespace ClassFlags
 {
 enum : uint32

@@ -9,6 +9,7 @@ namespace engine
 
 class ScriptFrame;
 
+// Only Final and Static change what the engine does. The others describe.
 namespace FunctionFlags
 {
 enum : uint32

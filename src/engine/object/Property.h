@@ -8,10 +8,11 @@
 namespace engine
 {
 
+// Only CPF_Edit and CPF_ReturnParm change what the engine does. The others describe.
 enum PropertyFlags : uint32
 {
     CPF_Edit = 1 << 0,         // Content may set it, on a class's defaults and on an instance.
-    CPF_Config = 1 << 1,       // Saved in and loaded from a settings file.
+    CPF_Config = 1 << 1,       // Belongs in a settings file; the user settings save all of theirs regardless.
     CPF_Private = 1 << 2,      // The member is private in its class's declaration.
     CPF_ExportObject = 1 << 3, // With the next: refers to a subobject that the constructor creates.
     CPF_InstancedReference = 1 << 4,

@@ -176,7 +176,7 @@ void UFlockingHost::TurnMesh(const AActor& boid, const FVector& velocity, const 
 
 void UFlockingHost::UpdateCentre(uint32 summedCount)
 {
-    // Every new boid is stalled and so is moved to the centre. With nobody to average, that is by the owner.
+    // A new boid is stalled, so its first steering moves it to the centre. With nobody to average, that is the owner.
     m_positionSum = summedCount == 0 ? m_goal : m_positionSum * (1.0f / static_cast<float>(summedCount));
     if (IsFinite(m_positionSum))
         m_flockCentre = m_positionSum;

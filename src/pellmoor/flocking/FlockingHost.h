@@ -55,9 +55,11 @@ private:
     FlockGrid m_grid;
 
 public:
-    FVector m_rotationBasis{0.0f, -1.0f, 0.0f}; // Its heading is added to a mesh's: the default suits a nose along +Y.
-    TArray<UStaticMesh*> m_meshSwaps;           // An element may be none, which hides the boid.
-    float m_meshRandomSwapRate = 0.1f;          // The chance for each steered boid in each update.
+    // Its heading is added to a mesh's. With (1, 0, 0) a nose along +X follows the flight; with the default a nose
+    // along +Y turns with it, but stays level.
+    FVector m_rotationBasis{0.0f, -1.0f, 0.0f};
+    TArray<UStaticMesh*> m_meshSwaps;  // An element may be none, which hides the boid.
+    float m_meshRandomSwapRate = 0.1f; // The chance for each steered boid in each update.
     FName m_blueprintName = "BasicBoid";
     uint32 m_boidCount = 150;           // Spawn attempts.
     float m_scale = 0.36f;              // Of each boid; a grid cell is 50 times as wide.
@@ -72,7 +74,7 @@ public:
     float m_alignmentFactor = 0.005f;
     float m_cohesionFactor = 2.0f;
     float m_goalSeekingFactor = 50.0f;
-    float m_teleportThreshold = 0.5f; // Units per second; a boid no faster than this is moved to the flock.
+    float m_teleportThreshold = 0.5f; // Units per second; a steered boid no faster than this is moved to the flock.
     float m_spawnRadius = 100.0f;
     float m_spawnRate = 0.2f; // Seconds of m_spawnTimer from one spawn to the next.
     bool m_collision : 1 = true;

@@ -23,11 +23,11 @@ struct Motion
 // Of one or more.
 Motion Mean(std::span<const Motion> flockmates);
 
-// Away from each flockmate, by its offset times a weight that changes with distance by `rate`, from `factor` at no
-// distance. Draws three random numbers for each flockmate at the boid's own location.
+// Away from each flockmate, by its offset times a weight: (factor + rate * distance) over the number of flockmates, or
+// 0 if that is less. Draws three random numbers for each flockmate at the boid's own location.
 FVector Separation(const Motion& boid, std::span<const Motion> flockmates, float rate, float factor);
 
-// Turns the boid towards its flockmates' mean velocity.
+// With a positive factor it turns the boid away from its flockmates' mean velocity; content is tuned against that.
 FVector Alignment(const Motion& boid, const Motion& mean, float factor);
 
 FVector Cohesion(const Motion& boid, const Motion& mean, float factor);

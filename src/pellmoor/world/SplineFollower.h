@@ -18,13 +18,13 @@ class USplineFollower : public UActorComponent
     void BeginPlay() override;
     void ComponentTick(float DeltaSeconds, TickType tickType, TickFunction& tickFunction) override;
 
-    // The length of the whole spline, not how far the follower has come; 0 without a spline.
+    // The length of the whole spline, not how far the follower has come; 0 while it holds no spline.
     float GetSplineDistance() const;
 
     // Does not restart a follower that has stopped.
     void SetSpeed(float newSpeed) { m_speed = newSpeed; }
 
-    // Starts over, even on the same actor. None pauses the follower, which keeps the last spline for the other calls.
+    // Starts over from 0, even on the same actor. None stops the follower, and the other calls keep the last spline.
     void SetSplineActor(AActor* newActor);
 
     // Moves the owner and not the follower's own distance: while it is moving, the next tick undoes this.
@@ -36,7 +36,7 @@ private:
     void PlaceOwnerAt(float distance) const;
 
     AActor* m_splineActor = nullptr;
-    float m_speed = 0.0f; // Units per second. Backwards, it waits at the start and never ends.
+    float m_speed = 0.0f; // Units per second. Backwards, the owner stops at the start but m_distance keeps falling.
     bool m_repeat = false;
     bool m_useRotation = true;
 
