@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
@@ -62,6 +63,19 @@ void Process::Signal(int signal) const
 {
     if (!m_exitCode)
         kill(m_id, signal);
+}
+
+bool Process::HasThread(const std::string& name) const
+{
+    std::error_code error; // Threads come and go meanwhile.
+    for (std::filesystem::directory_iterator thread("/proc/" + std::to_string(m_id) + "/task", error);
+         !error && thread != end(thread); thread.increment(error))
+    {
+        std::ifstream file(thread->path() / "comm");
+        if (std::string line; std::getline(file, line) && line == name)
+            return true;
+    }
+    return false;
 }
 
 bool Process::HasEnded()

@@ -23,6 +23,7 @@ public:
     Process& operator=(const Process&) = delete;
 
     void Signal(int signal) const;
+    bool HasThread(const std::string& name) const;
     bool HasEnded();
 
     // The exit code; 128 plus the number of a signal that ended it; -1 when it does not end.

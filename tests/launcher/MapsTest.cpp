@@ -79,7 +79,11 @@ TEST_F(MapsTest, TheShowcasesBirdsChaseTheLanternTheSameWayInEveryRun)
     EXPECT_GT(headingAgreement / 150, 0.9f);
 
     const auto bytes = ReadFile("report.json");
-    EXPECT_EQ(Launch("Showcase", {"--headless", "--frames", "400", "--no-render-thread"}).Wait(), 0);
+    Process& game = Launch("Showcase", {"--headless", "--frames", "400", "--no-render-thread"});
+    bool hadThread = false;
+    Eventually([&] { return (hadThread = game.HasThread("Rendering")) || game.HasEnded(); });
+    EXPECT_FALSE(hadThread);
+    EXPECT_EQ(game.Wait(), 0);
     EXPECT_TRUE(ReadFile("report.json") == bytes);
 }
 

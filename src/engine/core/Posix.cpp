@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <optional>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,6 +108,11 @@ void SurviveFailedWrites()
 {
     Handle(SIGXFSZ, SIG_IGN);
     Handle(SIGPIPE, SIG_IGN);
+}
+
+void NameThisThread(const char* name)
+{
+    pthread_setname_np(pthread_self(), name);
 }
 
 void CatchQuitSignals(bool caught)

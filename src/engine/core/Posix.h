@@ -18,6 +18,9 @@ void ReserveStandardDescriptors();
 // Makes a write beyond the limit on file size, or into a pipe without a reader, fail and not end the process.
 void SurviveFailedWrites();
 
+// As debuggers and profilers show it; at most 15 characters.
+void NameThisThread(const char* name);
+
 // While caught, SIGINT and SIGTERM do no more than make QuitSignalled true.
 void CatchQuitSignals(bool caught);
 bool QuitSignalled();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameThread.h"
 #include "engine/core/Log.h"
+#include "engine/core/Posix.h"
 
 #include <future>
 
@@ -42,6 +43,7 @@ Renderer::Renderer(const DeviceFactory& createDevice, bool threaded) : m_threade
     if (threaded)
     {
         m_thread = std::thread([this, task = std::move(create)]() mutable {
+            NameThisThread("Rendering");
             task();
             if (m_device)
                 Serve();

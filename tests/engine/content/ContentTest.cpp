@@ -97,6 +97,8 @@ TEST_F(ContentTest, FaultsInBlueprintsNameTheirKey)
 {
     WriteBlueprint("Child", "/Game/Bad");
     WriteAsset("Curve", R"({"type": "CurveFloat", "keys": [[0, 0]]})");
+    WriteAsset("Loaded", R"({"type": "CurveFloat", "keys": [[0, 0]]})");
+    ASSERT_EQ(ErrorOfAsset("/Game/Loaded"), "no error");
     ExpectBadFiles({
         {Flock(R"("m_sped": 1)"), "properties.m_sped: no such property"},
         {Flock(R"("m_scale": 1, "M_SCALE": 2)"), "properties.m_scale: given twice, since names ignore letter case"},
@@ -112,6 +114,7 @@ TEST_F(ContentTest, FaultsInBlueprintsNameTheirKey)
         {Flock(R"("m_meshSwaps": ["/Game/Gone"])"), "properties.m_meshSwaps: Content/Gone.uasset: no such file"},
         {Flock(R"("m_meshSwaps": ["/Game/Curve"])"), "properties.m_meshSwaps: Content/Curve.uasset: type: is a Curve"},
         {Blueprint("/Game/Child", R"("functions": {})"), "parent: Content/Bad.uasset: a cycle of parents"},
+        {Blueprint("/Game/Loaded", R"("functions": {})"), "parent: /Game/Loaded: is a CurveFloat, not a Blueprint"},
         {Blueprint("SettingsLibrary", R"("functions": {})"), "parent: expected an actor, a component"},
         {Blueprint("Actor", R"("components": [{"name": "New"}])"),
          R"(components[0].name: nothing inherited is named "New", and a new component needs a "class")"},

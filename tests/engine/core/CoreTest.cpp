@@ -39,6 +39,7 @@ TEST(MathTest, RotatorsTurnByRollThenPitchThenYaw)
     EXPECT_TRUE(Near(RotatorToQuat({.roll = 90}) * z, y));
     EXPECT_TRUE(Near(RotatorToQuat({90, 90, 90}) * z, -kForward));
     EXPECT_TRUE(Near(RotatorToQuat(Conv_VectorToRotator({-2, 3, 6})) * kForward, FVector(-2, 3, 6) / 7.0f));
+    EXPECT_TRUE(SameRotation(QuatToRotator(QuatFromEuler({10, 20, 30})), {.pitch = 20, .yaw = 30, .roll = 10}));
 }
 
 TEST(MathTest, RotatorsSurviveTheTripThroughAQuaternion)

@@ -61,6 +61,14 @@ TEST_F(SplineTest, DegeneratePathsGiveFiniteAnswers)
             }
 }
 
+TEST_F(SplineTest, AMapCanCloseABlueprintsPath)
+{
+    WriteBlueprint("Line", "SplineComponent", R"("properties": {"Points": [[0, 0, 0], [30, 0, 40]]})");
+    Play(R"({"name": "A", "class": "Actor",
+             "components": [{"name": "Path", "class": "/Game/Line", "properties": {"ClosedLoop": true}}]})");
+    EXPECT_FLOAT_EQ(Find<USplineComponent>("A.Path").GetSplineLength(), 100) << "there and back";
+}
+
 TEST_F(SplineTest, AnswersInWorldSpace)
 {
     Play(R"({"name": "A", "class": "Actor", "location": [5, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 4],

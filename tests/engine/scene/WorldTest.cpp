@@ -32,6 +32,35 @@ TEST_F(WorldTest, PlaysItsActorsInOrder)
     EXPECT_THAT(TakeNotes(), ElementsAre("Settings end", "Mode end", "Thing end", "Piece end"));
 }
 
+TEST_F(WorldTest, TheModulesActorsAndComponentsPassTheEventsOnToTheirBlueprints)
+{
+    Start();
+    for (const std::string name :
+         {"FlockingHost", "RockForRockBridge", "SplineFollower", "RockBridgeActor", "TestResolution", "Ooze"})
+    {
+        WriteHerald(name, name);
+        const std::string entry = R"({"name": "A", "class": "/Game/)" + name + R"("})";
+        const bool isActor = FindNativeClass(FName(name))->IsChildOf(AActor::StaticClass());
+        Play(isActor ? entry : R"({"name": "Owner", "class": "Actor", "components": [)" + entry + "]}");
+        Tick();
+        Stop();
+        EXPECT_THAT(TakeNotes(), ElementsAre(name + " begin", name + " tick", name + " end"));
+    }
+}
+
+TEST_F(WorldTest, AFrameEndsWithItsPhysicsStep)
+{
+    // The follower puts the ball at 100 in every tick; half a second of that damping then halves its speed.
+    Play(R"({"name": "A", "class": "Actor", "components": [
+                {"name": "Body", "class": "SphereComponent", "properties": {"Mass": 2, "LinearDamping": 0.75}},
+                {"name": "Follower", "class": "SplineFollower", "properties": {"m_splineActor": "Track"}}]},
+            {"name": "Track", "class": "Actor", "components": [
+                {"name": "Path", "class": "SplineComponent", "properties": {"Points": [[100, 0, 0], [900, 0, 0]]}}]})");
+    Find<USphereComponent>("A.Body").SetPhysicsLinearVelocity({0, 80, 0});
+    Tick(1, 0.5f);
+    EXPECT_TRUE(Near(Find("A").GetActorLocation(), {100, 20, 0}));
+}
+
 TEST_F(WorldTest, ASpawnedActorBeginsAtOnceAndTicksFromTheNextFrame)
 {
     WriteHerald("Blueprints/BasicBoid", "Actor");
@@ -68,6 +97,10 @@ TEST_F(WorldTest, ChildrenFollowTheRoot)
     Find("A").K2_SetActorLocation({110, 0, 0});
     EXPECT_TRUE(Near(child.K2_GetComponentLocation(), {11, 2, 3}));
     EXPECT_TRUE(SameRotation(child.K2_GetComponentRotation(), {}));
+
+    Find("A").K2_SetActorRotation({.yaw = 180});
+    EXPECT_TRUE(Near(child.K2_GetComponentLocation(), {108, -99, 3}));
+    EXPECT_TRUE(SameRotation(child.K2_GetComponentRotation(), {.yaw = 90}));
 }
 
 TEST_F(WorldTest, ASphereTakesItsSizeAndCollisionFromItsActor)

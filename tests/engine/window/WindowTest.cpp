@@ -86,13 +86,21 @@ protected:
         return Process({PELLMOOR_EXECUTABLE, "--game", Path(), "--map", "/Game/Maps/Follower"}, Path("rival.txt"));
     }
 
-    // How many pixels of the screen pass the test. The server's file ends with them: blue, green, red and a spare byte.
-    int CountPixels(const std::function<bool(int r, int g, int b)>& test) const
+    // How many pixels of the screen, to the right of a corner and below it, pass the test. The server's file ends with
+    // them: blue, green, red and a spare byte.
+    int CountPixels(const std::function<bool(int r, int g, int b)>& test, IntPoint corner = {0, 0}) const
     {
         const std::string file = ReadFile("Xvfb_screen0").value();
+        const char* pixels = file.data() + file.size() - 4 * kScreen.x * kScreen.y;
         int count = 0;
-        for (size_t at = file.size() - 4 * size_t{kScreen.x * kScreen.y}; at < file.size(); at += 4)
-            count += test(uint8(file[at + 2]), uint8(file[at + 1]), uint8(file[at])) ? 1 : 0;
+        for (int y = corner.y; y < kScreen.y; ++y)
+        {
+            for (int x = corner.x; x < kScreen.x; ++x)
+            {
+                const char* pixel = pixels + 4 * (y * kScreen.x + x);
+                count += test(uint8(pixel[2]), uint8(pixel[1]), uint8(pixel[0])) ? 1 : 0;
+            }
+        }
         return count;
     }
 
@@ -113,24 +121,32 @@ TEST_F(WindowTest, ShowsMeshesAndMessagesWithOrWithoutARenderingThread)
     WriteMesh("Magenta", "[1, 0, 1]");
     WriteAsset("Painted", R"({"type": "TextureRenderTarget2D", "size": [2, 2], "fill": [0.3, 2, -1, 1]})");
     WriteBlueprint("Blueprints/Unplaced", "Ooze", R"("properties": {"m_height0": "/Game/Painted"})");
-    const auto shown = [](const std::string& mesh, int x) {
-        return fmt::format(R"({{"name": "{0}", "class": "Actor", "location": [{1}, 0, 0], "components": [{{"name": "M",
-            "class": "StaticMeshComponent", "properties": {{"StaticMesh": "/Game/{0}"}}}}]}},)",
-                           mesh, x);
+
+    // The camera looks along (0.6, 0.8, 0), and each triangle is turned to face it.
+    const auto shown = [](const std::string& name, const std::string& mesh, const std::string& placement) {
+        return fmt::format(R"({{"name": "{}", "class": "Actor", "rotation": [0, 53.13, 0], {}, "components": [
+            {{"name": "M", "class": "StaticMeshComponent", "properties": {{"StaticMesh": "/Game/{}"}}}}]}},)",
+                           name, placement, mesh);
     };
     WriteAsset("Maps/Picture",
-               R"({"type": "Map", "worldSettings": {"class": "GameSettings"}, "actors": [)" + shown("Red", 500) +
-                   shown("Magenta", 900) +
+               R"({"type": "Map", "worldSettings": {"class": "GameSettings"},
+                   "camera": {"location": [100, -200, 50], "rotation": [0, 53.13, 0]}, "actors": [)" +
+                   shown("Ahead", "Red", R"("location": [400, 200, 50])") +
+                   shown("Behind", "Magenta", R"("location": [640, 520, 50])") +
+                   shown("LowerRight", "Red", R"("location": [300, 900, -250], "scale": [1, 2, 1])") +
                    R"({"name": "Ooze", "class": "Ooze", "properties": {"m_height0": "/Game/Targets/Height0"}}]})");
 
-    for (const char* option : {"--unattended", "--no-render-thread"})
+    for (const bool threaded : {true, false})
     {
         const auto red = [](int r, int g, int b) { return r > 100 && g == 0 && b == 0; };
         ASSERT_TRUE(Eventually([&] { return CountPixels(red) == 0; }));
-        Process& game = Launch("Picture", {option, "--step", "0.00001"});
+        Process& game = Launch("Picture", {threaded ? "--unattended" : "--no-render-thread", "--step", "0.00001"});
 
-        // The triangle is 200 by 200 at a distance of 500, and the picture 720 pixels high for 55 degrees.
-        EXPECT_TRUE(Eventually([&] { return std::abs(CountPixels(red) - 38260) < 800; })) << CountPixels(red) << Log();
+        // The picture is 720 pixels high for 55 degrees. So a triangle of 200 by 200 at a distance of 500 covers 38,260
+        // pixels, and one of 400 by 200 at 1,000 half as many.
+        EXPECT_TRUE(Eventually([&] { return std::abs(CountPixels(red) - 57390) < 800; })) << CountPixels(red) << Log();
+        EXPECT_GT(CountPixels(red, {845, 480}), 18000);
+        EXPECT_EQ(game.HasThread("Rendering"), threaded);
         EXPECT_TRUE(Eventually(
             [&] { return CountPixels([](int r, int g, int b) { return r == 0 && g == 255 && b == 0; }) > 100; }));
         EXPECT_EQ(CountPixels([](int r, int g, int b) { return r > 100 && g == 0 && b > 100; }), 0) << "it is behind";
@@ -190,13 +206,21 @@ TEST_F(WindowTest, GoesToFullScreenAndBackToTheRequestedSize)
 TEST_F(WindowTest, OneRequestIsEnoughToLeaveFullScreen)
 {
     WriteFile("Saved/Config/GameUserSettings.json", R"({"FullscreenMode": 0})");
-    WriteScriptedMap("Leave", R"("ReceiveBeginPlay": [{"call": "SettingsLibrary.SetResolution", "args": [700, 500]}],
-                                 "ReceiveTick": [)" +
-                                  Track("Frame", "played") + "]");
-    Launch("Leave");
-    const std::string window = AwaitWindow();
+
+    // Before its request the game logs more than a pipe holds, so a pipe keeps it waiting until that is read.
+    WriteScriptedMap("Leave", fmt::format(R"("ReceiveTick": [{}], "ReceiveBeginPlay": [
+        {{"call": "Missing", "on": "{}"}}, {{"call": "SettingsLibrary.SetResolution", "args": [700, 500]}}])",
+                                          Track("Frame", "played"), std::string(1 << 20, 'x')));
+    LaunchAfter("mkfifo pipe && exec 2<>pipe", "Leave");
+    ASSERT_TRUE(AwaitSize(AwaitWindow(), kScreen));
+    const Process reader({"cat", Path("pipe")}, "/dev/null");
     AwaitFrames(30);
-    EXPECT_TRUE(AwaitSize(window, {700, 500}));
+    EXPECT_TRUE(AwaitSize(AwaitWindow(), {700, 500}));
+
+    // And at once, while the window manager is still on its way into full screen.
+    LaunchAfter("exec 2>/dev/null", "Leave");
+    AwaitFrames(30);
+    EXPECT_TRUE(AwaitSize(AwaitWindow(), {700, 500}));
 }
 
 TEST_F(WindowTest, KnowsWhenItLosesAndRegainsTheFocus)

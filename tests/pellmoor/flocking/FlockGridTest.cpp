@@ -70,7 +70,7 @@ TEST(FlockGridTest, GivesTheSameListsAsThePlainSearch)
         {300, 400, kZeroVector, {1, 2, 3, 4, 5}},
         {200, 40, {-5000, 7, -9}, {1, 3}},            // Crowded cells.
         {1500, 2500, kZeroVector, {3}},               // Wider than the bitmap.
-        {12, 700, {100, -1100, 0}, {8, 16, 17}},      // On either side of the change of method.
+        {12, 700, {100, -1100, 0}, {8, 16, 17, 20}},  // On either side of the change of method, and twice beyond.
         {150, 300, {-1e9f, 3.02e8f, 6.1e8f}, {1, 3}}, // Where floats are coarser than cells.
     };
 

@@ -26,8 +26,10 @@ TEST(SteeringTest, AlignmentHasItsTunedScale)
     const Motion boid{.velocity = {10, 0, 0}};
     EXPECT_TRUE(Near(Alignment(boid, {.velocity = {0, 20, 0}}, 0.5f), {0, -27.45054f, 0}, 1e-4f));
 
-    // Both terms are clamped to 1, so any acute angle between fast boids counts as pi / 4.
+    // Both terms are clamped to 1, so any acute angle between fast boids counts as pi / 4, and any obtuse one as
+    // three times that.
     EXPECT_TRUE(Near(Alignment(boid, {.velocity = {500, 20, 0}}, 0.5f), {0, -13.72527f, 0}, 1e-4f));
+    EXPECT_TRUE(Near(Alignment(boid, {.velocity = {-500, 20, 0}}, 0.5f), {0, -41.17581f, 0}, 1e-4f));
     EXPECT_EQ(Alignment(boid, {.velocity = {10, kNaN, 0}}, 0.5f), kZeroVector);
 }
 

@@ -88,6 +88,10 @@ TEST_F(SettingsTest, TheTestActorRequestsAfterItsBlueprint)
     Play(R"({"name": "A", "class": "/Game/Tester"})");
     EXPECT_THAT(TakeNotes(), ElementsAre("event"));
     EXPECT_EQ(Requested(), "0x0w");
+
+    Play(R"({"name": "A", "class": "/Game/Tester",
+             "properties": {"m_fullscreen": true, "m_resolutionHorizontal": 800, "m_resolutionVertical": 600}})");
+    EXPECT_EQ(Requested(), "800x600f");
 }
 
 TEST_F(SettingsTest, EveryMissingLinkCountsAsOutOfFocus)

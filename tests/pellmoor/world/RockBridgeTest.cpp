@@ -5,13 +5,14 @@
 namespace pellmoor
 {
 
-// A rock's spline runs from z = 100 to z = 200, and its mesh starts at the origin with a yaw of 90.
+// A rock's spline runs from z = 100 to z = 200, and its curve takes it from 110 over 130 at half time to 190. Its mesh
+// starts at the origin with a yaw of 90, of which 60 are its actor's.
 class RockBridgeTest : public GameTest
 {
 protected:
     RockBridgeTest()
     {
-        WriteAsset("Linear", R"({"type": "CurveFloat", "keys": [[0, 0], [1, 1]]})");
+        WriteAsset("Rise", R"({"type": "CurveFloat", "keys": [[0, 0.1], [0.5, 0.3], [1, 0.9]]})");
         WriteAsset("Roll", R"({"type": "CurveVector", "keys": [[0, [10, 0, 0]], [1, [30, 0, 0]]]})");
         WriteAsset("Pitch", R"({"type": "CurveVector", "keys": [[0, [0, 0, 0]], [1, [0, 40, 0]]]})");
     }
@@ -21,9 +22,9 @@ protected:
     {
         WriteBlueprint(name, "Actor", R"("functions": {"RisingRock": [)" + Note(name) + R"(]}, "components": [
             {"name": "Path", "class": "SplineComponent", "properties": {"Points": [[0, 0, 100], [0, 0, 200]]}},
-            {"name": "Mesh", "class": "StaticMeshComponent", "properties": {"RelativeRotation": [0, 90, 0]}},
-            {"name": "Rock", "class": "RockForRockBridge", "properties": {"m_translationCurve": "/Game/Linear"}}])");
-        return fmt::format(R"({{"name": "{0}", "class": "/Game/{0}",
+            {"name": "Mesh", "class": "StaticMeshComponent", "properties": {"RelativeRotation": [0, 30, 0]}},
+            {"name": "Rock", "class": "RockForRockBridge", "properties": {"m_translationCurve": "/Game/Rise"}}])");
+        return fmt::format(R"({{"name": "{0}", "class": "/Game/{0}", "rotation": [0, 60, 0],
                                 "components": [{{"name": "Rock", "properties": {{{1}}}}}]}},)",
                            name, properties);
     }
@@ -57,8 +58,8 @@ TEST_F(RockBridgeTest, ARockShakesAtTheStartAndThenTravels)
     EXPECT_TRUE(HasPose("A", 100, {0, 90, 10}));
 
     const std::tuple<float, float, FRotator, size_t> timeline[] = {
-        {1, 100, {0, 90, 20}, 0}, {kNaN, 100, {0, 90, 10}, 0}, {2, 100, {0, 90, 0}, 1},
-        {3, 125, {10, 90, 0}, 0}, {99, 200, {40, 90, 0}, 0},   {-1, 100, {0, 90, 10}, 0}};
+        {1, 100, {0, 90, 20}, 0}, {kNaN, 100, {0, 90, 10}, 0}, {2, 110, {0, 90, 0}, 1},
+        {3, 120, {10, 90, 0}, 0}, {99, 190, {40, 90, 0}, 0},   {-1, 100, {0, 90, 10}, 0}};
     for (const auto& [time, z, rotation, rises] : timeline)
     {
         Pose("A", time);
@@ -78,7 +79,7 @@ TEST_F(RockBridgeTest, ARockDoesWhatItCanWithoutCurvesOrDuration)
                "");
     EXPECT_THAT(TakeNotes(), IsEmpty()) << "the starting pose never counts as rising";
     for (const auto& [name, atBeginPlay, later] :
-         {std::tuple{"NoShake", 0.0f, 0.0f}, {"NoCurve", 100, 100}, {"NoTime", 100, 200}})
+         {std::tuple{"NoShake", 0.0f, 0.0f}, {"NoCurve", 100, 100}, {"NoTime", 110, 190}})
     {
         EXPECT_TRUE(HasPose(name, atBeginPlay)) << name;
         Pose(name, 0.5f);
@@ -118,23 +119,26 @@ TEST_F(RockBridgeTest, StartDelaysAddUpAndRocksOverlap)
     EXPECT_THAT(TakeNotes(), ElementsAre("A", "C")) << "without shaking they rise ahead of their delay";
     bridge.Trigger();
     Tick(6, 0.5f);
-    EXPECT_TRUE(HasPose("A", 162.5f));
+    EXPECT_TRUE(HasPose("A", 145));
     EXPECT_TRUE(HasPose("B", 100, {20, 90, 0}));
     EXPECT_THAT(TakeNotes(), IsEmpty());
 
     Tick(20, 0.5f);
     EXPECT_THAT(TakeNotes(), ElementsAre("B"));
-    EXPECT_TRUE(HasPose("A", 200));
-    EXPECT_TRUE(HasPose("C", 100)) << "the bridge never gives it a time beyond its duration of 0";
+    EXPECT_TRUE(HasPose("A", 190));
+    EXPECT_TRUE(HasPose("C", 110)) << "the bridge never gives it a time beyond its duration of 0";
 }
 
 TEST_F(RockBridgeTest, ATriggerCountsOnlyAfterTheBridgeHasBegunPlay)
 {
     WriteBlueprint("Keeper", "Actor", R"("functions": {"ReceiveBeginPlay": [{"call": "Trigger", "on": "Bridge"}]})");
+    WriteBlueprint("Eager", "RockBridgeActor", R"("functions": {"ReceiveBeginPlay": [{"call": "Trigger"}]})");
+    const std::string eager = R"({"name": "Bridge", "class": "/Game/Eager", "properties": {"m_rockActor": ["A"]}})";
     const std::string keeper = R"({"name": "Keeper", "class": "/Game/Keeper"})";
     const std::string bridge =
         R"({"name": "Bridge", "class": "RockBridgeActor", "properties": {"m_rockActor": ["A"]}})";
-    for (const auto& [actors, z] : {std::pair{keeper + ',' + bridge, 100.0f}, {bridge + ',' + keeper, 125.0f}})
+    for (const auto& [actors, z] :
+         {std::pair{keeper + ',' + bridge, 110.0f}, {eager, 110}, {bridge + ',' + keeper, 120}})
     {
         Play(Rock("A", "") + actors);
         Tick(1, 0.25f);

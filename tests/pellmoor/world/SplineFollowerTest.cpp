@@ -48,6 +48,16 @@ TEST_F(SplineFollowerTest, StopsAtTheEndUntilItIsGivenASplineAgain)
     EXPECT_EQ(After(1), 100);
 }
 
+TEST_F(SplineFollowerTest, TurnsWithTheSpline)
+{
+    // The bend is symmetric, so halfway along is its corner, and there it has made half its turn.
+    USplineFollower& follower = PlayCart(R"("m_splineActor": "Track")");
+    Find<USplineComponent>("Track.Path").SetPoints({{0, 0, 0}, {0, 100, 0}, {-100, 100, 0}});
+    follower.SetSpeed(follower.GetSplineDistance() / 2);
+    EXPECT_NEAR(After(1), 100, 0.01f);
+    EXPECT_TRUE(SameRotation(Rotation(), {.yaw = 135}));
+}
+
 TEST_F(SplineFollowerTest, ARepeatDropsTheOvershoot)
 {
     for (const float speed : {50.0f, 70.0f})
@@ -86,8 +96,9 @@ TEST_F(SplineFollowerTest, PausesWhileItIsInactiveOrHasNoSpline)
 
     follower.SetSplineActor(nullptr);
     follower.TeleportToPositionOnSpline(50);
-    EXPECT_EQ(After(1), 50) << "paused, with the earlier spline";
+    EXPECT_EQ(After(1), 50) << "stopped, with the earlier spline";
     follower.SetSplineActor(&Find("Cart"));
+    EXPECT_EQ(After(1), 50) << "that actor has no spline";
     EXPECT_EQ(follower.GetSplineDistance(), 0);
 }
 
