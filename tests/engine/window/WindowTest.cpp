@@ -30,6 +30,8 @@ protected:
         setenv("XDG_CACHE_HOME", Path().c_str(), 1);
         setenv("ASAN_OPTIONS", "detect_leaks=0", 1); // The X and OpenGL libraries keep what they allocate.
 
+        // The first synthetic key switches the server's keyboard, which can cost a window manager the next shortcut.
+        Xdotool({"key", "shift"});
         m_manager.emplace(
             TArray<std::string>{"openbox", "--sm-disable", "--startup", "touch '" + Path("ready").string() + "'"},
             Path("manager.txt"));
