@@ -31,8 +31,8 @@ protected:
         return *boid.GetOwner()->GetComponentByClass<UStaticMeshComponent>();
     }
 
-    // The random sequence begins 41, 18467, 6334, 26500, 19169, 15724, 11478.
-    static FVector Offset(int x, int y, int z) { return FVector(x, y, z) / 32767.0f * 50.0f - 50.0f; }
+    // The random sequence begins 41, 18467, 6334, 26500, 19169, 15724, 11478. For a spawn radius of 60.
+    static FVector Offset(int x, int y, int z) { return FVector(x, y, z) / 32767.0f * 30.0f - 30.0f; }
 
     UFlockingHost* host = nullptr;
 };
@@ -57,7 +57,8 @@ TEST_F(FlockingHostTest, TheSpawnTimerGainsOnlyTheTimeOfUpdateFrames)
 TEST_F(FlockingHostTest, TheFirstBoidSpawnsAndStaysByItsOwner)
 {
     const FVector owner(5000, 0, 100);
-    host = &PlayFlock(*this, R"("m_boidCount": 1, "m_updateRate": 0, "m_spawnRate": 0)", "[5000, 0, 100]");
+    host = &PlayFlock(*this, R"("m_boidCount": 1, "m_updateRate": 0, "m_spawnRate": 0, "m_spawnRadius": 60)",
+                      "[5000, 0, 100]");
     Update();
     const AActor& boid = *host->Boids().at(0);
     EXPECT_TRUE(Near(boid.GetActorLocation(), owner + Offset(41, 18467, 6334)));
@@ -120,7 +121,8 @@ TEST_F(FlockingHostTest, ACappedBoidGetsAVelocityAndNoForceAndItsMeshSeesIt)
 {
     PlayByHand(R"(, "m_rotationSpeed": 1, "m_rotationBasis": [1, 0, 0], "m_idealVelocity": 500)");
     host->m_updateRate = 0.015f; // Two frames; in the time of one, the force would add 400 along X.
-    USphereComponent& boid = AddBoid({-16000, 0, 0}, {400, 600, 0});
+    USphereComponent& boid = AddBoid({-32000, 0, 0}, {400, 600, 0});
+    boid.Body().mass = 40;
     Update();
     Update();
     EXPECT_TRUE(Near(boid.GetComponentVelocity(), {400, 300, 0}));
