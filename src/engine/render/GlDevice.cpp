@@ -1,10 +1,12 @@
 #include "engine/render/GlDevice.h"
 
-#include "engine/core/Log.h"
 #include "engine/render/GlMeshPass.h"
 #include "engine/render/GlTextPass.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <stdexcept>
 
 namespace engine
 {
@@ -33,7 +35,7 @@ void AttachStorage(GLenum attachment, GLuint renderbuffer, GLenum format, IntPoi
     glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-        LogError("OpenGL cannot draw into a target of {} by {}", size.x, size.y);
+        throw std::runtime_error(fmt::format("OpenGL cannot draw into a target of {} by {}", size.x, size.y));
 }
 
 class GlDevice final : public RenderCommandList
