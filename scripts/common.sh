@@ -18,7 +18,8 @@ install_packages() {
     local package as_root=()
     for package in $(packages_of "$@"); do
         # One word for each architecture that the package is known in.
-        [[ $(dpkg-query -W -f ' ${db:Status-Status}' "$package" 2>/dev/null) == *" installed"* ]] || missing+=("$package")
+        [[ $(dpkg-query -W -f ' ${db:Status-Status}' "$package" 2>/dev/null) == *" installed"* ]] ||
+            missing+=("$package")
     done
     [ ${#missing[@]} -gt 0 ] && has apt-get || return 0
 
